@@ -1,0 +1,23 @@
+#pragma once
+// The old number and text rules the game's records rely on: numbers live as
+// text and are read by their leading number; ratings round half to even.
+#include <string>
+#include <string_view>
+
+namespace league {
+
+// The leading number of a text: "12abc" is 12, "1.5" is 1.5, "" and "abc" 0.
+double LeadingNumber(std::string_view text);
+// The leading number rounded half to even, as a whole number.
+int LeadingInt(std::string_view text);
+// Nearest whole number, an exact half going to the even neighbour.
+int RoundHalfEven(double value);
+
+// Whether `find` occurs in `text` at or after the 1-based `startPos`,
+// compared exactly. An empty text contains nothing.
+bool ContainsText(int startPos, std::string_view text, std::string_view find);
+
+// First letter as given, the rest in lower case: "MCDONALD" gives "Mcdonald".
+std::string TitleCase(std::string_view word);
+
+}  // namespace league
