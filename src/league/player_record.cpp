@@ -1,0 +1,107 @@
+#include "league/player_record.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "league/basic_text.h"
+#include "league/random.h"
+
+namespace league {
+namespace {
+
+constexpr std::array<std::string_view, 9> kKeys = {
+    "Name", "Position", "Overall", "Passing", "Shooting", "Defense", "Agility", "Age", "Training"};
+enum Index { kName, kPosition, kOverall, kPassing, kShooting, kDefense, kAgility, kAge, kTraining };
+constexpr int kFieldCount = 9;
+constexpr int kRatingCap = 99;
+
+int IndexOf(std::string_view field) {
+  for (size_t i = 0; i < kKeys.size(); ++i)
+    if (kKeys[i] == field) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<std::string> SplitAtCommas(std::string_view record) {
+  std::vector<std::string> fields;
+  size_t start = 0;
+  for (size_t comma; (comma = record.find(',', start)) != std::string_view::npos; start = comma + 1)
+    fields.emplace_back(record.substr(start, comma - start));
+  fields.emplace_back(record.substr(start));
+  return fields;
+}
+
+std::string JoinWithCommas(const std::vector<std::string>& fields) {
+  std::string record;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += fields[i];
+  }
+  return record;
+}
+
+bool IsAmountKey(int index) { return index >= kPassing && index <= kAge; }
+
+}  // namespace
+
+std::string GetPlayerField(std::string_view record, std::string_view field) {
+  int index = IndexOf(field);
+  if (record.empty() || index < 0) return "";
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    size_t comma = record.find(',', start);
+    if (comma == std::string_view::npos) return "";
+    start = comma + 1;
+  }
+  return std::string(record.substr(start, record.find(',', start) - start));
+}
+
+std::string UpdatePlayerField(std::string_view record, std::string_view field,
+                              std::string_view value) {
+  if (record.empty()) return "";
+  std::vector<std::string> fields = SplitAtCommas(record);
+  if (fields.size() < kFieldCount) return std::string(record);
+
+  int index = IndexOf(field);
+  if (IsAmountKey(index)) {
+    const int amount = static_cast<int>(std::floor(LeadingNumber(value)));
+    fields[index] = std::to_string(LeadingInt(fields[index]) + amount);
+  } else if (index == kTraining) {
+    fields[index] = std::string(value);
+  }
+
+  std::array<int, 4> ratings{};  // Passing, Shooting, Defense, Agility
+  for (int i = 0; i < 4; ++i) {
+    int rating = LeadingInt(fields[kPassing + i]);
+    if (rating > kRatingCap) fields[kPassing + i] = std::to_string(rating = kRatingCap);
+    ratings[i] = rating;
+  }
+  if (auto overall =
+          OverallByRule(fields[kPosition], ratings[0], ratings[1], ratings[2], ratings[3]))
+    fields[kOverall] = std::to_string(*overall);
+  return JoinWithCommas(fields);
+}
+
+std::optional<int> OverallByRule(std::string_view position, int passing, int shooting, int defense,
+                                 int agility) {
+  if (position == "GO") return RoundHalfEven((defense + passing) / 2.0);
+  if (position == "LD" || position == "RD")
+    return RoundHalfEven((defense + passing + agility) / 3.0);
+  if (position == "LF" || position == "CF" || position == "RF")
+    return RoundHalfEven((shooting + passing + agility) / 3.0);
+  return std::nullopt;
+}
+
+void GenPlayer(std::string_view position, bool prospect, CurrentPlayer& current) {
+  const int base = prospect ? 95 : 100;
+  current.CurPassing = base - RandomInt(30);
+  current.CurShooting = base - RandomInt(30);
+  current.CurDefense = base - RandomInt(30);
+  current.CurAgility = base - RandomInt(30);
+  current.CurAge = 25 - RandomInt(7);
+  if (auto overall = OverallByRule(position, current.CurPassing, current.CurShooting,
+                                   current.CurDefense, current.CurAgility))
+    current.CurOverall = *overall;
+}
+
+}  // namespace league
