@@ -1,0 +1,15 @@
+#pragma once
+// How the game reads its list and team files back: as a run of fields.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace league {
+
+// A field ends at a comma or a line end (CR LF, or LF alone), and blanks
+// before a field are skipped; an empty line is one empty field, and nothing
+// follows the last line end. Quotes are plain characters: the game never
+// writes them.
+std::vector<std::string> SplitFields(std::string_view text);
+
+}  // namespace league

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include "game_folder.h"
+#include "league/folders.h"
+#include "league/settings_file.h"
+#include "league/team_file.h"
+#include "scripted_host.h"
+
+namespace {
+
+using test::GameFolder;
+
+std::vector<std::string> ElevenRecords() {
+  std::vector<std::string> roster;
+  for (int i = 0; i < 11; ++i)
+    roster.push_back("Player " + std::to_string(i) + ",CF,80,80,80,80,80," +
+                     std::to_string(20 + i) + (i < 6 ? ",N" : ",Y"));
+  return roster;
+}
+
+std::vector<std::string> HiddenFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> hidden;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().front() == '.')
+      hidden.push_back(entry.path().filename().string());
+  return hidden;
+}
+
+class TeamFileTest : public ::testing::Test {
+ protected:
+  GameFolder folder;
+  test::ScriptedHost host;
+  std::filesystem::path team = folder.league("Rank C") / "Montreal Breeze";
+};
+
+TEST_F(TeamFileTest, ElevenRecordsGoOutWithCrLfAndComeBackInOrder) {
+  const auto roster = ElevenRecords();
+  ASSERT_TRUE(league::SaveList(host, roster, team));
+  EXPECT_EQ(host.doEventsCalls, 11);
+  std::string expected;
+  for (const auto& record : roster) expected += record + "\r\n";
+  EXPECT_EQ(GameFolder::Read(team), expected);
+
+  std::vector<std::string> loaded;
+  league::LoadTeam(host, loaded, team);
+  EXPECT_EQ(loaded, roster);
+  EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
+}
+
+TEST_F(TeamFileTest, LoadingAppendsAndAMissingFileLeavesTheListAlone) {
+  GameFolder::Write(team, "A B,GO,80,80,80,80,80,20,N\r\n");
+  std::vector<std::string> list = {"kept"};
+  league::LoadTeam(host, list, team);
+  EXPECT_EQ(list, (std::vector<std::string>{"kept", "A B,GO,80,80,80,80,80,20,N"}));
+
+  league::LoadTeam(host, list, folder.league("Rank C") / "Nobody Here");
+  EXPECT_EQ(list.size(), 2u);
+}
+
+TEST_F(TeamFileTest, GroupsByFieldCountNotByLine) {
+  // 20 fields: two records, the last two fields dropped. Blanks before a
+  // field are skipped; the fifth line's tenth field shifts nothing further.
+  GameFolder::Write(team, "a,b,c\r\n d, e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r,s,t\r\n");
+  std::vector<std::string> list;
+  league::LoadTeam(host, list, team);
+  EXPECT_EQ(list, (std::vector<std::string>{"a,b,c,d,e,f,g,h,i", "j,k,l,m,n,o,p,q,r"}));
+}
+
+TEST_F(TeamFileTest, SavingAnEmptyListEmptiesTheFile) {
+  GameFolder::Write(team, "old\r\n");
+  EXPECT_TRUE(league::SaveList(host, {}, team));
+  EXPECT_TRUE(std::filesystem::exists(team));
+  EXPECT_EQ(GameFolder::Read(team), "");
+}
+
+TEST_F(TeamFileTest, AFailedWriteLeavesNoTempFileAndTheOldFileIntact) {
+  EXPECT_FALSE(league::SaveList(host, ElevenRecords(),
+                                folder.path() / "Teams" / "Select Rank" / "Denver Skeletons"));
+  EXPECT_TRUE(HiddenFiles(folder.path() / "Teams").empty());
+
+  // The target is a folder: the rename fails, the temp file goes.
+  std::filesystem::create_directory(team);
+  EXPECT_FALSE(league::SaveList(host, ElevenRecords(), team));
+  EXPECT_TRUE(std::filesystem::is_directory(team));
+  EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
+}
+
+TEST(LoadSettingsList, EachFieldIsOneItem) {
+  GameFolder folder;
+  test::ScriptedHost host;
+  league::Folders folders(folder.path());
+  GameFolder::Write(folder.settings() / "StatRankA.tvl", "(1-0-0) Montreal Breeze\r\n");
+  GameFolder::Write(folder.settings() / "StatRankB.tvl", "(1-0-0) Montreal, Breeze\r\n");
+  std::vector<std::string> list;
+  league::LoadSettingsList(host, folders, list, "StatRankA.tvl");
+  EXPECT_EQ(list, (std::vector<std::string>{"(1-0-0) Montreal Breeze"}));
+  league::LoadSettingsList(host, folders, list, "StatRankB.tvl");
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[2], "Breeze");
+  league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+  EXPECT_EQ(list.size(), 3u);
+}
+
+TEST(LoadSettingsList, ReadsBackWhatSaveListWrote) {
+  GameFolder folder;
+  test::ScriptedHost host;
+  league::Folders folders(folder.path());
+  const std::vector<std::string> lines = {"(2-0-0) A", "", "(0-2-0) B-C (x)"};
+  ASSERT_TRUE(league::SaveList(host, lines, folder.settings() / "Alerts.tvl"));
+  std::vector<std::string> list;
+  league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+  EXPECT_EQ(list, lines);
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  GameFolder folder;
+  league::Folders folders{folder.path()};
+  std::filesystem::path file = folder.settings() / "settings.tvl";
+};
+
+TEST_F(SettingsTest, MissingFileSectionOrKeyReadsEmpty) {
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  GameFolder::Write(file, "[Other]\r\nWeek=Week 2\r\n");
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  GameFolder::Write(file, "[Tarvolink]\r\nTeam=Denver Skeletons\r\n");
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+}
+
+TEST_F(SettingsTest, WriteCreatesTheFileAndReadFindsTheKeyInAnyCase) {
+  ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
+  EXPECT_EQ(GameFolder::Read(file), "[Tarvolink]\r\nWeek=Week 3\r\n");
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 3");
+  EXPECT_EQ(league::ReadSetting(folders, "WEEK"), "Week 3");
+
+  ASSERT_TRUE(league::WriteSetting(folders, "week", "Week 4"));
+  EXPECT_EQ(GameFolder::Lines(file), (std::vector<std::string>{"[Tarvolink]", "week=Week 4"}));
+}
+
+TEST_F(SettingsTest, WriteKeepsEveryOtherLine) {
+  GameFolder::Write(file,
+                    "; saved game\r\n[tarvolink]\r\nTeam = Denver Skeletons\r\nWeek=Week 2\r\n"
+                    "\r\n[Other]\r\nSeason=9\r\n");
+  ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
+  ASSERT_TRUE(league::WriteSetting(folders, "Season", "2"));
+  EXPECT_EQ(GameFolder::Lines(file),
+            (std::vector<std::string>{"; saved game", "[tarvolink]", "Team = Denver Skeletons",
+                                      "Week=Week 3", "Season=2", "", "[Other]", "Season=9"}));
+  EXPECT_EQ(league::ReadSetting(folders, "Team"), "Denver Skeletons");
+  EXPECT_EQ(league::ReadSetting(folders, "Season"), "2");
+}
+
+TEST_F(SettingsTest, LongValuesReadBackCutTo254) {
+  const std::string longName(300, 'x');
+  ASSERT_TRUE(league::WriteSetting(folders, "Team", longName));
+  EXPECT_EQ(league::ReadSetting(folders, "Team"), longName.substr(0, 254));
+}
+
+TEST_F(SettingsTest, WhatCannotStandOnOneLineIsNotWritten) {
+  ASSERT_TRUE(league::WriteSetting(folders, "Team", "Denver Skeletons"));
+  EXPECT_FALSE(league::WriteSetting(folders, "Team", "A\r\n[Tarvolink]\r\nWeek=Week 9"));
+  EXPECT_FALSE(league::WriteSetting(folders, "Week=x", "1"));
+  EXPECT_FALSE(league::WriteSetting(folders, "", "1"));
+  EXPECT_EQ(GameFolder::Lines(file),
+            (std::vector<std::string>{"[Tarvolink]", "Team=Denver Skeletons"}));
+}
+
+TEST(Settings, AMissingSettingsFolderIsNotCreated) {
+  GameFolder folder;
+  std::filesystem::remove_all(folder.settings());
+  league::Folders folders(folder.path());
+  EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 1"));
+  EXPECT_FALSE(std::filesystem::exists(folder.settings()));
+}
+
+}  // namespace
