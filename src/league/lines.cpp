@@ -1,0 +1,47 @@
+#include "league/lines.h"
+
+#include "league/basic_text.h"
+#include "league/exchange_pass.h"
+#include "league/player_record.h"
+
+namespace league {
+namespace {
+
+int OverallOf(const std::string& record) { return LeadingInt(GetPlayerField(record, "Overall")); }
+
+// Puts the better player of rows i and j in the lead line: the one of row i
+// plays only when strictly better, and the two always change rows.
+void ChooseBetween(std::string& rowI, std::string& rowJ) {
+  const bool iBetter = OverallOf(rowI) > OverallOf(rowJ);
+  std::string newI = UpdatePlayerField(rowJ, "Training", iBetter ? "Y" : "N");
+  std::string newJ = UpdatePlayerField(rowI, "Training", iBetter ? "N" : "Y");
+  rowI = std::move(newI);
+  rowJ = std::move(newJ);
+}
+
+}  // namespace
+
+void SortByOverall(std::vector<std::string>& roster) {
+  ExchangePass(roster, [](const std::string& a, const std::string& b) {
+    return OverallOf(a) > OverallOf(b);
+  });
+}
+
+void SetLines(ui::Host& host, std::vector<std::string>& roster) {
+  const size_t count = roster.size();
+  for (size_t i = 0; i < count; ++i) {
+    const std::string position = GetPlayerField(roster[i], "Position");
+    if (position == "GO") {
+      roster[i] = UpdatePlayerField(roster[i], "Training", "N");
+      continue;
+    }
+    // The first row is never a j: it is compared only while i is 0.
+    for (size_t j = count - 1; j >= 1; --j) {
+      if (j != i && GetPlayerField(roster[j], "Position") == position)
+        ChooseBetween(roster[i], roster[j]);
+      host.DoEvents();
+    }
+  }
+}
+
+}  // namespace league

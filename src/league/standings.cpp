@@ -1,0 +1,59 @@
+#include "league/standings.h"
+
+#include "league/basic_text.h"
+#include "league/exchange_pass.h"
+
+namespace league {
+namespace {
+
+struct Row {
+  int wins = 0, losses = 0, ties = 0;
+  std::string_view name;
+};
+
+// The text between `from` and the next `stop`, moving `from` past the stop.
+std::string_view TakeUntil(std::string_view row, size_t& from, char stop) {
+  size_t end = std::min(row.find(stop, from), row.size());
+  std::string_view piece = row.substr(std::min(from, row.size()), end - std::min(from, end));
+  from = end + 1;
+  return piece;
+}
+
+Row ReadRow(std::string_view row) {
+  Row read;
+  size_t at = 1;  // past the "("
+  read.wins = LeadingInt(TakeUntil(row, at, '-'));
+  read.losses = LeadingInt(TakeUntil(row, at, '-'));
+  read.ties = LeadingInt(TakeUntil(row, at, ')'));
+  size_t close = row.find(')');
+  if (close != std::string_view::npos) {
+    read.name = row.substr(close + 1);
+    if (!read.name.empty() && read.name.front() == ' ') read.name.remove_prefix(1);
+  }
+  return read;
+}
+
+}  // namespace
+
+std::string AddResult(std::string_view row, std::string_view result) {
+  Row read = ReadRow(row);
+  if (result == "Win")
+    ++read.wins;
+  else if (result == "Lose")
+    ++read.losses;
+  else if (result == "Tie")
+    ++read.ties;
+  else
+    return "";
+  return "(" + std::to_string(read.wins) + "-" + std::to_string(read.losses) + "-" +
+         std::to_string(read.ties) + ") " + std::string(read.name);
+}
+
+void SortStandings(std::vector<std::string>& rows) {
+  ExchangePass(rows, [](const std::string& a, const std::string& b) {
+    Row i = ReadRow(a), j = ReadRow(b);
+    return i.wins > j.wins || (i.wins == j.wins && i.losses < j.losses);
+  });
+}
+
+}  // namespace league

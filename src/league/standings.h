@@ -1,0 +1,18 @@
+#pragma once
+// Standings rows: "(wins-losses-ties) Team Name".
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace league {
+
+// The row with one more "Win", "Lose" or "Tie" (compared exactly); any other
+// result gives "". The name may itself hold "-" or ")": all three numbers
+// stand before it.
+std::string AddResult(std::string_view row, std::string_view result);
+
+// Orders the rows in place: more wins first, then fewer losses. Ties and
+// names play no part.
+void SortStandings(std::vector<std::string>& rows);
+
+}  // namespace league

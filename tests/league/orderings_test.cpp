@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "league/lines.h"
+#include "league/player_record.h"
+#include "league/standings.h"
+#include "scripted_host.h"
+
+namespace {
+
+// A record whose four ratings all equal `overall`, so the Overall rule keeps it.
+std::string Player(const std::string& name, const std::string& position, int overall,
+                   const std::string& training = "N") {
+  const std::string r = std::to_string(overall);
+  return name + "," + position + "," + r + "," + r + "," + r + "," + r + "," + r + ",25," +
+         training;
+}
+
+std::vector<std::string> Fields(const std::vector<std::string>& rows, const char* field) {
+  std::vector<std::string> out;
+  for (const auto& row : rows) out.push_back(league::GetPlayerField(row, field));
+  return out;
+}
+
+TEST(AddResult, AddsOneResultToTheRow) {
+  struct Case {
+    const char* row;
+    const char* result;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"(3-1-2) New York Raiders", "Win", "(4-1-2) New York Raiders"},
+      {"(3-1-2) New York Raiders", "Tie", "(3-1-3) New York Raiders"},
+      {"(3-1-2) New York Raiders", "win", ""},
+      {"(0-0-0) Wilkes-Barre Ice Cats", "Lose", "(0-1-0) Wilkes-Barre Ice Cats"},
+      {"(9-10-11) A) B-C", "Win", "(10-10-11) A) B-C"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(league::AddResult(c.row, c.result), c.expected) << c.row << " " << c.result;
+}
+
+TEST(SortStandings, MoreWinsThenFewerLossesWithTiesPlacedByTheSteps) {
+  std::vector<std::string> rows = {"(0-2-0) A", "(0-1-0) B", "(1-0-0) C"};
+  league::SortStandings(rows);
+  EXPECT_EQ(rows, (std::vector<std::string>{"(1-0-0) C", "(0-1-0) B", "(0-2-0) A"}));
+
+  rows = {"(3-0-0) A", "(3-0-0) B", "(3-0-0) C"};
+  league::SortStandings(rows);
+  EXPECT_EQ(rows, (std::vector<std::string>{"(3-0-0) A", "(3-0-0) B", "(3-0-0) C"}));
+
+  // Ties (the third number) play no part; equal rows end as the steps leave them.
+  rows = {"(1-1-0) A", "(2-0-0) B", "(1-1-5) C", "(2-0-0) D", "(1-1-0) E", "(2-0-9) F"};
+  league::SortStandings(rows);
+  EXPECT_EQ(rows, (std::vector<std::string>{"(2-0-0) B", "(2-0-0) D", "(2-0-9) F", "(1-1-0) A",
+                                            "(1-1-0) E", "(1-1-5) C"}));
+}
+
+TEST(SortByOverall, HighestFirstWithTiesPlacedByTheSteps) {
+  std::vector<std::string> roster = {Player("A", "CF", 80), Player("B", "CF", 90),
+                                     Player("C", "CF", 80), Player("D", "CF", 90),
+                                     Player("E", "CF", 80)};
+  league::SortByOverall(roster);
+  EXPECT_EQ(Fields(roster, "Name"), (std::vector<std::string>{"B", "D", "C", "A", "E"}));
+
+  std::vector<std::string> unrated = {"A,GO", Player("B", "GO", 1)};
+  league::SortByOverall(unrated);
+  EXPECT_EQ(Fields(unrated, "Name"), (std::vector<std::string>{"B", "A"}));
+}
+
+// The standard roster's row order, each player's Overall given by row.
+std::vector<std::string> StandardRoster(const std::vector<int>& overall) {
+  const char* positions[] = {"GO", "RD", "LD", "RF", "CF", "LF", "RD", "LD", "RF", "CF", "LF"};
+  std::vector<std::string> roster;
+  for (int i = 0; i < 11; ++i)
+    roster.push_back(Player("P" + std::to_string(i), positions[i], overall[i], i < 6 ? "N" : "Y"));
+  return roster;
+}
+
+TEST(SetLines, BetterPlayerOfAPairPlaysAndTheLaterRowWinsATie) {
+  test::ScriptedHost host;
+  // RD: 80 in row 1, 90 in row 6. RF: 85 in rows 3 and 8.
+  auto roster = StandardRoster({70, 80, 75, 85, 70, 70, 90, 75, 85, 71, 69});
+  league::SetLines(host, roster);
+  EXPECT_EQ(Fields(roster, "Name"), (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4", "P5",
+                                                              "P6", "P7", "P8", "P9", "P10"}));
+  EXPECT_EQ(Fields(roster, "Training"),
+            (std::vector<std::string>{"N", "Y", "Y", "Y", "Y", "N", "N", "N", "N", "N", "Y"}));
+  EXPECT_EQ(host.doEventsCalls, 10 * 10);  // ten skaters, ten steps each
+}
+
+TEST(SetLines, APairWithTheFirstRowChangesRows) {
+  test::ScriptedHost host;
+  std::vector<std::string> roster = {Player("Best", "RD", 90), Player("G", "GO", 80, "Y"),
+                                     Player("Other", "RD", 80, "Y")};
+  league::SetLines(host, roster);
+  EXPECT_EQ(roster,
+            (std::vector<std::string>{Player("Other", "RD", 80, "Y"), Player("G", "GO", 80, "N"),
+                                      Player("Best", "RD", 90, "N")}));
+}
+
+TEST(SetLines, ThreeAtOnePositionFollowTheSteps) {
+  test::ScriptedHost host;
+  std::vector<std::string> roster = {Player("G", "GO", 80),        Player("D1", "RD", 80),
+                                     Player("D2", "LD", 80),       Player("R70", "RF", 70),
+                                     Player("C", "CF", 80),        Player("L", "LF", 80),
+                                     Player("R80", "RF", 80, "Y"), Player("D3", "LD", 80, "Y"),
+                                     Player("C2", "CF", 80, "Y"),  Player("R90", "RF", 90, "Y")};
+  league::SetLines(host, roster);
+  EXPECT_EQ(roster[3], Player("R80", "RF", 80, "N"));
+  EXPECT_EQ(roster[6], Player("R90", "RF", 90, "N"));
+  EXPECT_EQ(roster[9], Player("R70", "RF", 70, "Y"));
+}
+
+TEST(SetLines, EveryGoaliePlaysAndALonePlayerKeepsHisFlag) {
+  test::ScriptedHost host;
+  std::vector<std::string> roster = {Player("G1", "GO", 80, "Y"), Player("D", "LD", 80, "Y"),
+                                     Player("G2", "GO", 90, "Y")};
+  league::SetLines(host, roster);
+  EXPECT_EQ(Fields(roster, "Training"), (std::vector<std::string>{"N", "Y", "N"}));
+
+  std::vector<std::string> one = {Player("F", "CF", 80, "Y")};
+  league::SetLines(host, one);
+  EXPECT_EQ(one, (std::vector<std::string>{Player("F", "CF", 80, "Y")}));
+}
+
+}  // namespace
