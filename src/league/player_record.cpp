@@ -104,4 +104,13 @@ void GenPlayer(std::string_view position, bool prospect, CurrentPlayer& current)
     current.CurOverall = *overall;
 }
 
+std::string PlayerRecordOf(std::string_view name, std::string_view position,
+                           const CurrentPlayer& current, std::string_view training) {
+  return JoinWithCommas({std::string(name), std::string(position),
+                         std::to_string(current.CurOverall), std::to_string(current.CurPassing),
+                         std::to_string(current.CurShooting), std::to_string(current.CurDefense),
+                         std::to_string(current.CurAgility), std::to_string(current.CurAge),
+                         std::string(training)});
+}
+
 }  // namespace league

@@ -41,4 +41,9 @@ struct CurrentPlayer {
 // keeps the previous CurOverall. Name, position and flag are not touched.
 void GenPlayer(std::string_view position, bool prospect, CurrentPlayer& current);
 
+// The record of a player just drawn by GenPlayer, with his name, position
+// and Training flag.
+std::string PlayerRecordOf(std::string_view name, std::string_view position,
+                           const CurrentPlayer& current, std::string_view training);
+
 }  // namespace league

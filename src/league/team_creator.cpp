@@ -1,0 +1,105 @@
+#include "league/team_creator.h"
+
+#include <algorithm>
+
+#include "league/name_pools.h"
+#include "league/player_name.h"
+#include "league/player_record.h"
+#include "league/team_file.h"
+#include "league/team_name.h"
+#include "ui/host.h"
+
+namespace league {
+namespace {
+
+ui::WindowLook Look() {
+  ui::WindowLook look;
+  look.caption = "Team Creator";
+  look.width = 6300;
+  look.height = 5370;
+  look.titleBar = true;
+  look.centred = false;
+  return look;
+}
+
+std::vector<std::string> Items(std::span<const std::string_view> pool) {
+  return {pool.begin(), pool.end()};
+}
+
+}  // namespace
+
+TeamCreator::TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ratings)
+    : ui::Form(host, "TeamCreator", Look()),
+      List2(*this, "List2", {3240, 1800, 2895, 1230}, Items(FirstNamePool())),
+      List3(*this, "List3", {3240, 3240, 2895, 1230}, Items(SurnamePool())),
+      folders_(folders),
+      ratings_(ratings) {
+  for (ui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
+    label->backColor = look().backColor;
+  Command2.onClick = [this] { Command2_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+}
+
+void TeamCreator::AddPlayer(const std::string& position, const char* training) {
+  const std::string name = DrawPlayerName();
+  CurrentPlayer drawn;
+  GenPlayer(position, false, drawn);
+  List1.add(PlayerRecordOf(name, position, drawn, training));
+  host().DoEvents();
+}
+
+void TeamCreator::GenTeam() {
+  busy_ = true;
+  List1.clear();
+  const std::vector<std::string>& positions = List4.items();
+  for (const std::string& position : positions) AddPlayer(position, "N");
+  for (size_t i = 1; i < positions.size(); ++i) AddPlayer(positions[i], "Y");
+  RateTeam(host(), List1.items(), ratings_);
+  Label5.setCaption(std::to_string(ratings_.TeamOffense));
+  Label6.setCaption(std::to_string(ratings_.TeamDefense));
+  Label7.setCaption(std::to_string(ratings_.TeamOverall));
+  busy_ = false;
+}
+
+void TeamCreator::ShowBeside(ui::Form& startScreen) {
+  if (visible()) {
+    host().BringToFront(*this);
+    return;
+  }
+  host().PlaceBeside(*this, startScreen);
+  Show();
+}
+
+void TeamCreator::Command2_Click() {
+  if (!busy_) GenTeam();
+}
+
+std::string TeamCreator::SaveProblem() const {
+  const std::string& rank = Combo1.text();
+  if (std::find(kRanksAToF.begin(), kRanksAToF.end(), rank) == kRanksAToF.end())
+    return "Please choose a league (Rank A to Rank F) to save the team into.";
+  return TeamNameProblem(Text1.text(), Text2.text());
+}
+
+void TeamCreator::Command1_Click() {
+  if (busy_) return;
+  if (std::string problem = SaveProblem(); !problem.empty()) {
+    ui::Refuse(host(), problem);
+    return;
+  }
+  busy_ = true;
+  const bool saved = SaveList(host(), List1.items(),
+                              folders_.league(Combo1.text()) / (Text1.text() + " " + Text2.text()));
+  busy_ = false;
+  // A failed save keeps the screen, so the generated team is not lost.
+  if (!saved) {
+    ui::Refuse(host(), "The team could not be saved.");
+    return;
+  }
+  List1.clear();
+  Text1.setText("");
+  Text2.setText("");
+  Combo1.setText("Choose Rank");
+}
+
+}  // namespace league

@@ -1,0 +1,30 @@
+#include "league/team_name.h"
+
+#include <algorithm>
+
+namespace league {
+namespace {
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+}  // namespace
+
+std::string TeamNameProblem(std::string_view city, std::string_view nickname) {
+  if (city.empty()) return "Please enter the team's city.";
+  if (nickname.empty()) return "Please enter the team's name.";
+  const std::string name = std::string(city) + " " + std::string(nickname);
+  if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
+  if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
+  if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";
+  if (std::any_of(name.begin(), name.end(), IsControl))
+    return "A team name cannot contain control characters.";
+  if (name.front() == '.') return "A team name cannot begin with a dot.";
+  if (name.front() == ' ' || name.back() == ' ')
+    return "A team name cannot begin or end with a blank.";
+  return "";
+}
+
+}  // namespace league

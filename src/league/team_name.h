@@ -1,0 +1,14 @@
+#pragma once
+// A team's name ("city nickname") is also its file name in a league folder.
+#include <string>
+#include <string_view>
+
+namespace league {
+
+// "" when "city nickname" can safely be a team file name and stand in the
+// game's list files; else a message for the user saying what is wrong. Names
+// that are empty, hold a path separator, "..", a comma or a control
+// character, begin with "." or begin or end with a blank are refused.
+std::string TeamNameProblem(std::string_view city, std::string_view nickname);
+
+}  // namespace league

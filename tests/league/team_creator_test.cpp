@@ -1,0 +1,172 @@
+#include "league/team_creator.h"
+
+#include <gtest/gtest.h>
+
+#include "game_folder.h"
+#include "league/team_name.h"
+#include "scripted_host.h"
+#include "scripted_random.h"
+
+namespace {
+
+using test::GameFolder;
+
+// Remembers where the screens were asked to go.
+class WindowHost : public test::ScriptedHost {
+ public:
+  std::vector<std::string> calls;
+  void BringToFront(ui::Form& form) override { calls.push_back("front " + form.name()); }
+  void PlaceBeside(ui::Form& form, const ui::Form& anchor) override {
+    calls.push_back(form.name() + " beside " + anchor.name());
+  }
+};
+
+std::vector<std::string> FilesUnder(const std::filesystem::path& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path().filename().string());
+  return files;
+}
+
+class TeamCreatorTest : public ::testing::Test {
+ protected:
+  TeamCreatorTest() { random.fallback = 10; }
+
+  GameFolder folder;
+  WindowHost host;
+  test::ScriptedRandom random;
+  league::TeamRatings ratings;
+  league::TeamCreator creator{host, league::Folders(folder.path()), ratings};
+};
+
+TEST_F(TeamCreatorTest, OpensWithItsDesignValues) {
+  EXPECT_EQ(creator.look().caption, "Team Creator");
+  EXPECT_TRUE(creator.look().titleBar);
+  EXPECT_FALSE(creator.look().centred);
+  EXPECT_EQ(creator.Text1.text(), "Denver");
+  EXPECT_EQ(creator.Combo1.text(), "Select Rank");
+  EXPECT_EQ(creator.List2.count(), 1219);
+  EXPECT_EQ(creator.List3.count(), 3653);
+  EXPECT_EQ(creator.Label4.caption().size(), 7 + 22 + 7 + 19 + 7u);
+  EXPECT_EQ(creator.controls().size(), 16u);
+  EXPECT_EQ(creator.controls().back(), &creator.Command1);
+}
+
+TEST_F(TeamCreatorTest, SaveWritesTheShownRosterAndResetsTheScreen) {
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  const std::string offense = creator.Label5.caption();
+  creator.Combo1.setText("Rank C");
+  creator.Command1.click();
+
+  EXPECT_EQ(GameFolder::Lines(folder.league("Rank C") / "Denver Skeletons"), shown);
+  EXPECT_TRUE(creator.roster().empty());
+  EXPECT_EQ(creator.Text1.text(), "");
+  EXPECT_EQ(creator.Text2.text(), "");
+  EXPECT_EQ(creator.Combo1.text(), "Choose Rank");
+  EXPECT_EQ(creator.Label5.caption(), offense);
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(TeamCreatorTest, SaveBeforeGenerateWritesAnEmptyTeam) {
+  creator.Combo1.setText("Rank F");
+  creator.Command1.click();
+  EXPECT_TRUE(std::filesystem::exists(folder.league("Rank F") / "Denver Skeletons"));
+  EXPECT_EQ(GameFolder::Read(folder.league("Rank F") / "Denver Skeletons"), "");
+}
+
+TEST_F(TeamCreatorTest, GenerateTwiceReplacesTheRoster) {
+  creator.Command2.click();
+  creator.Command2.click();
+  EXPECT_EQ(creator.roster().size(), 11u);
+  EXPECT_EQ(random.bounds.size(), 2 * 77u);
+}
+
+TEST_F(TeamCreatorTest, RefusedSavesWriteNothingAndKeepTheScreen) {
+  struct Case {
+    const char* rank;
+    const char* city;
+    const char* nickname;
+  };
+  const Case cases[] = {
+      {"Select Rank", "Denver", "Skeletons"},
+      {"Choose Rank", "Denver", "Skeletons"},
+      {"rank c", "Denver", "Skeletons"},
+      {"../Rank C", "Denver", "Skeletons"},
+      {"Rank C", "", "Skeletons"},
+      {"Rank C", "Denver", ""},
+      {"Rank C", "../Rank A/Den", "ver"},
+      {"Rank C", "Denver", "Skel\\etons"},
+      {"Rank C", "..", "x"},
+      {"Rank C", "Denver", "Skeletons, Inc"},
+      {"Rank C", ".Denver", "Skeletons"},
+      {"Rank C", " Denver", "Skeletons"},
+      {"Rank C", "Denver", "Skeletons "},
+      {"Rank C", "Den\tver", "Skeletons"},
+      {"Rank C", "Denver", "Skel\x7f"},
+  };
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  for (const auto& c : cases) {
+    host.boxes.clear();
+    creator.Combo1.setText(c.rank);
+    creator.Text1.setText(c.city);
+    creator.Text2.setText(c.nickname);
+    creator.Command1.click();
+    ASSERT_EQ(host.boxes.size(), 1u) << c.rank << "|" << c.city << "|" << c.nickname;
+    EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(creator.roster(), shown);
+    EXPECT_EQ(creator.Text1.text(), c.city);
+    EXPECT_EQ(creator.Text2.text(), c.nickname);
+    EXPECT_EQ(creator.Combo1.text(), c.rank);
+  }
+  EXPECT_TRUE(FilesUnder(folder.path()).empty());
+}
+
+TEST_F(TeamCreatorTest, AFailedWriteKeepsTheScreen) {
+  creator.Command2.click();
+  std::filesystem::remove_all(folder.league("Rank C"));
+  creator.Combo1.setText("Rank C");
+  creator.Command1.click();
+  EXPECT_EQ(host.boxTexts(), (std::vector<std::string>{"The team could not be saved."}));
+  EXPECT_EQ(creator.roster().size(), 11u);
+  EXPECT_EQ(creator.Combo1.text(), "Rank C");
+  EXPECT_FALSE(std::filesystem::exists(folder.league("Rank C")));
+}
+
+TEST_F(TeamCreatorTest, ClicksWhileItWorksAreDropped) {
+  creator.Combo1.setText("Rank C");
+  // Generate and Save clicked while a team is generated: neither runs.
+  host.Queue([&] { creator.Command2.click(); });
+  host.Queue([&] { creator.Command1.click(); });
+  creator.Command2.click();
+  EXPECT_EQ(creator.roster().size(), 11u);
+  EXPECT_EQ(random.bounds.size(), 77u);
+  EXPECT_TRUE(FilesUnder(folder.path()).empty());
+
+  // Generate clicked while saving: the file holds the team that was shown.
+  const std::vector<std::string> shown = creator.roster();
+  host.Queue([&] { creator.Command2.click(); });
+  creator.Command1.click();
+  EXPECT_EQ(GameFolder::Lines(folder.league("Rank C") / "Denver Skeletons"), shown);
+  EXPECT_TRUE(creator.roster().empty());
+}
+
+TEST_F(TeamCreatorTest, ShowsBesideTheStartScreenOrComesToTheFront) {
+  ui::Form start(host, "Startup", {});
+  creator.ShowBeside(start);
+  EXPECT_TRUE(creator.visible());
+  creator.ShowBeside(start);
+  EXPECT_EQ(host.calls,
+            (std::vector<std::string>{"TeamCreator beside Startup", "front TeamCreator"}));
+}
+
+TEST(TeamNameProblem, AcceptsOrdinaryNames) {
+  for (auto [city, nickname] : {std::pair{"New York", "Raiders"},
+                                {"Wilkes-Barre", "Ice Cats"},
+                                {"St. Louis", "Blues"},
+                                {"Montreal", "Breeze"}})
+    EXPECT_EQ(league::TeamNameProblem(city, nickname), "") << city << " " << nickname;
+}
+
+}  // namespace
