@@ -1,0 +1,75 @@
+#pragma once
+// The match engine: one match between two lineups as a run of small steps,
+// each moving the puck once (a pass, an outlet pass, a shot or a face-off).
+// The live match screen and the silent simulation each own one engine; its
+// state lasts for the program's run, so a match starts where the last one
+// left the puck.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace match {
+
+// Where a match's events go: the match screen's play-by-play and score
+// captions in live mode, two counters in silent mode.
+class MatchOutput {
+ public:
+  virtual ~MatchOutput() = default;
+  // Whether play-by-play is shown at all; the silent mode builds no lines.
+  virtual bool ShowsPlay() const = 0;
+  // A play-by-play line, newest first.
+  virtual void WriteLine(const std::string& line) = 0;
+  // One goal for `possession`: 1 the home side, 2 the visitor.
+  virtual void AddGoal(int possession) = 0;
+};
+
+// Whether a player record plays in a match: lead-line players only.
+bool PlaysInMatch(std::string_view record);
+
+class MatchEngine {
+ public:
+  explicit MatchEngine(MatchOutput& output) : output_(output) {}
+  MatchEngine(const MatchEngine&) = delete;
+  MatchEngine& operator=(const MatchEngine&) = delete;
+
+  // What the next step does: above 0 the passes still to make before the
+  // shot, 0 shoot, -1 an outlet pass, -2 a face-off.
+  static constexpr int kShoot = 0;
+  static constexpr int kOutletPassDue = -1;
+  static constexpr int kFaceOffDue = -2;
+
+  int PlayState = 0;
+  std::string PuckCarrier;  // the whole record; "" when nobody has the puck
+  std::string LastPasser;   // a name
+  std::string PuckPosition;
+  int Possession = 0;    // 1 home, 2 visitor; 0 before the first face-off
+  std::string Defender;  // the record that faced the last shot
+  std::string DefenderPosition;
+
+  // The lead lines of the home and the visitor side, in roster order.
+  std::vector<std::string> Line1Stats;
+  std::vector<std::string> Line2Stats;
+  // The attacking and the defending lineup, both reversed, rebuilt by
+  // FillLines for the side in possession.
+  std::vector<std::string> LineList;
+  std::vector<std::string> DefList;
+
+  void FillLines();
+  void GameTick();
+  void OutletPass();
+  void TakeShot();
+  void FaceOff();
+
+ private:
+  void Pass();
+  void Turnover();
+  // The passer rule: the carrier counts as passer when the attacking lineup
+  // holds the code the puck was last passed to.
+  void NotePasser();
+  // Every attacking player at the puck's new code takes it in turn.
+  void Receive(std::string_view verb);
+
+  MatchOutput& output_;
+};
+
+}  // namespace match

@@ -1,0 +1,107 @@
+#include "match/start_game_screen.h"
+
+#include "league/team_file.h"
+#include "ui/host.h"
+
+namespace match {
+namespace {
+
+// Marks a handler as running for its length.
+class BusyWhile {
+ public:
+  explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyWhile() { busy_ = false; }
+  BusyWhile(const BusyWhile&) = delete;
+  BusyWhile& operator=(const BusyWhile&) = delete;
+
+ private:
+  bool& busy_;
+};
+
+}  // namespace
+
+FStartGame::FStartGame(ui::Host& host, const league::Folders& folders, Game& game,
+                       MatchLinks& links)
+    : ui::Form(host, "FStartGame",
+               {.caption = "Choose Teams", .width = 4755, .height = 4125, .backColor = 0xFFFFFF}),
+      folders_(folders),
+      game_(game),
+      links_(links) {
+  Label2.face = ui::Face::CloseGlyph;
+  Label2.pointSize = 12;
+  Label2.setCursor(ui::Cursor::UpArrow);
+
+  List3.onClick = [this] { List3_Click(); };
+  List4.onClick = [this] { List4_Click(); };
+  File1.onClick = [this] { File1_Click(); };
+  File2.onClick = [this] { File2_Click(); };
+  Label2.onClick = [this] { Label2_Click(); };
+  HighButton1.onClick = [this] { HighButton1_Click(); };
+}
+
+std::vector<std::string> FStartGame::LeagueNames() {
+  return {league::kRanksFToA.begin(), league::kRanksFToA.end()};
+}
+
+void FStartGame::Open() {
+  File1.setFolder(folders_.teams());
+  File2.setFolder(folders_.teams());
+  Show();
+}
+
+void FStartGame::List3_Click() { ShowLeague(File1, List3); }
+
+void FStartGame::List4_Click() { ShowLeague(File2, List4); }
+
+// The file list follows the league; the roster stays, but with no file
+// selected the side no longer counts as chosen (see Chosen).
+void FStartGame::ShowLeague(ui::FileList& files, const ui::ListBox& leagues) {
+  if (leagues.selected() < 0) return;
+  files.setFolder(folders_.league(leagues.item(leagues.selected())));
+}
+
+void FStartGame::File1_Click() { LoadRoster(File1, List1); }
+
+void FStartGame::File2_Click() { LoadRoster(File2, List2); }
+
+void FStartGame::LoadRoster(ui::FileList& files, std::vector<std::string>& roster) {
+  if (busy_) return;
+  BusyWhile busy(busy_);
+  roster.clear();
+  if (files.selected() >= 0)
+    league::LoadTeam(host(), roster, files.folder() / files.selectedName());
+}
+
+void FStartGame::Label2_Click() {
+  Hide();
+  links_.ShowStartScreen();
+}
+
+// A side counts as chosen only with its roster loaded and its club selected,
+// so a match never starts with a club whose name is not shown (a roster kept
+// from an earlier visit or from before a league change).
+bool FStartGame::Chosen(const ui::FileList& files, const std::vector<std::string>& roster) {
+  return !roster.empty() && files.selected() >= 0;
+}
+
+void FStartGame::HighButton1_Click() {
+  if (busy_) return;
+  const bool home = Chosen(File1, List1);
+  const bool visitor = Chosen(File2, List2);
+  // The left side plays at home, yet its missing roster is reported as the
+  // visitor's: the game's own texts.
+  if (!home && !visitor) {
+    ui::Refuse(host(), "Please select two teams!");
+  } else if (!home) {
+    ui::Refuse(host(), "Please select a vistor team!");
+  } else if (!visitor) {
+    ui::Refuse(host(), "Please select a home team!");
+  } else {
+    BusyWhile busy(busy_);
+    game_.IsFranchise = false;
+    game_.SetupGame(List1, File1.selectedName(), List2, File2.selectedName());
+    Hide();
+  }
+}
+
+}  // namespace match
