@@ -15,7 +15,11 @@ bool IsControl(char c) {
 std::string TeamNameProblem(std::string_view city, std::string_view nickname) {
   if (city.empty()) return "Please enter the team's city.";
   if (nickname.empty()) return "Please enter the team's name.";
-  const std::string name = std::string(city) + " " + std::string(nickname);
+  return TeamNameProblem(std::string(city) + " " + std::string(nickname));
+}
+
+std::string TeamNameProblem(std::string_view name) {
+  if (name.empty()) return "A team needs a name.";
   if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
   if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
   if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";

@@ -10,5 +10,7 @@ namespace league {
 // that are empty, hold a path separator, "..", a comma or a control
 // character, begin with "." or begin or end with a blank are refused.
 std::string TeamNameProblem(std::string_view city, std::string_view nickname);
+// The same check of a whole team name, as read back from a saved franchise.
+std::string TeamNameProblem(std::string_view name);
 
 }  // namespace league

@@ -1,0 +1,121 @@
+// "New" and the default league: 35 generated computer teams, each league's
+// teams drawn from its own band of team Overall.
+#include <array>
+#include <system_error>
+
+#include "franchise/franchise_screen.h"
+#include "franchise/screens.h"
+#include "franchise/startup.h"
+#include "league/folders.h"
+#include "league/random.h"
+#include "league/team_creator.h"
+#include "league/team_file.h"
+#include "league/team_ratings.h"
+#include "ui/disabled_while.h"
+
+namespace franchise {
+namespace {
+
+constexpr std::array<const char*, 35> kCities = {
+    "Binghamton", "Baltimore",  "Boston",       "Chicago",      "Cleveland",    "Denver",
+    "Edmonton",   "Houston",    "Indianapolis", "Jacksonville", "Juneau",       "Manitoba",
+    "Minneasota", "New Jersey", "New York",     "Ottawa",       "Philadelphia", "Phoenix",
+    "Pittsburgh", "Quebec",     "Rhode Island", "Richmond",     "Sakatoon",     "San Diego",
+    "Seattle",    "Syracuse",   "Toronto",      "Utah",         "Utica",        "Vancouver",
+    "Victoria",   "Virginia",   "Winnipeg",     "Worcester",    "Los Angeles"};
+
+constexpr std::array<const char*, 35> kNicknames = {
+    "Whalers", "Clippers",  "Braves",   "Cougars",       "Crusaders", "Blizzard",    "Roadrunners",
+    "Aeros",   "Capitals",  "Barons",   "Eskimos",       "Moose",     "North Stars", "Knights",
+    "Raiders", "Nationals", "Quakers",  "Heat",          "Hornets",   "Citadelles",  "Reds",
+    "Robins",  "Sheiks",    "Mariners", "Metropolitans", "Firebirds", "Toros",       "Grizzlies",
+    "Devils",  "Maroons",   "Senators", "Wings",         "Jets",      "Ice Cats",    "Freeze"};
+
+struct Band {
+  const char* rank;
+  int teams;
+  int lowest;
+  int highest;
+};
+
+// Filled in this order; an Overall of 84 fits no league.
+constexpr Band kBands[] = {
+    {"Rank F", 5, -32768, 80}, {"Rank E", 6, 80, 82}, {"Rank D", 6, 82, 83},
+    {"Rank C", 6, 85, 86},     {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 32767},
+};
+
+std::string DrawFrom(std::vector<std::string>& pool) {
+  auto at = pool.begin() + (league::RandomInt(static_cast<int>(pool.size())) - 1);
+  std::string entry = std::move(*at);
+  pool.erase(at);
+  return entry;
+}
+
+}  // namespace
+
+void Startup::HighButton4_Click() {
+  size_t files = ui::ListFiles(screens_.folders().league("Rank F")).size();
+  bool build = files == 0;
+  if (files == 6) {
+    ui::Answer answer = host().MessageBox(
+        "There is already a loaded game in progress. Would you like to create a new game?\n"
+        "Warning: Doing this will delete your last game.",
+        ui::Icon::Critical, ui::Buttons::YesNo);
+    if (answer != ui::Answer::Yes) return;
+    build = true;
+  }
+  if (build && !BuildDefaultLeague()) return;
+  Frame1.setVisible(true);
+}
+
+bool Startup::BuildDefaultLeague() {
+  // Nothing on this screen may start while the league is half built; "Exit"
+  // still ends the program at once.
+  ui::DisabledWhile busy{&HighButton1, &HighButton2, &HighButton4, &HighButton5, &Frame1};
+  ui::Inform(host(), "Please wait as this may take some time...");
+
+  CityPool.assign(kCities.begin(), kCities.end());
+  NicknamePool.assign(kNicknames.begin(), kNicknames.end());
+  const league::Folders& folders = screens_.folders();
+  auto fail = [&](const std::string& what) {
+    CityPool.clear();
+    NicknamePool.clear();
+    ui::Refuse(host(), "The new league could not be built: " + what +
+                           "\nThe league folders are incomplete; please try \"New\" again.");
+    return false;
+  };
+
+  for (const Band& band : kBands) {
+    for (const std::string& name : ui::ListFiles(folders.league(band.rank))) {
+      std::error_code error;
+      std::filesystem::remove(folders.league(band.rank) / name, error);
+      if (error)
+        return fail("the file \"" + name + "\" in \"" + band.rank + "\" could not be deleted.");
+      host().DoEvents();
+    }
+  }
+
+  league::TeamCreator& creator = screens_.teamCreator();
+  const league::TeamRatings& ratings = screens_.ratings();
+  for (const Band& band : kBands) {
+    for (int team = 0; team < band.teams; ++team) {
+      do {
+        creator.GenTeam();
+        host().DoEvents();
+      } while (ratings.TeamOverall < band.lowest || ratings.TeamOverall > band.highest);
+      std::string city = DrawFrom(CityPool);
+      std::string name = city + " " + DrawFrom(NicknamePool);
+      if (!league::SaveList(host(), creator.roster(), folders.league(band.rank) / name))
+        return fail("the team file \"" + name + "\" in \"" + band.rank +
+                    "\" could not be written.");
+      host().DoEvents();
+    }
+  }
+
+  Franchise& franchise = screens_.franchise();
+  franchise.Season.setCaption("0");
+  franchise.Champion.setCaption("0");
+  return true;
+}
+
+}  // namespace franchise

@@ -1,0 +1,113 @@
+#include "franchise/franchise_screen.h"
+
+#include "franchise/screens.h"
+#include "franchise/startup.h"
+#include "league/player_record.h"
+#include "league/team_ratings.h"
+
+namespace franchise {
+
+Franchise::Franchise(Screens& screens)
+    : ui::Form(screens.host(), "Franchise",
+               {.caption = "Franchise Mode", .width = 4815, .height = 3990}),
+      screens_(screens) {
+  for (ui::Label* heading : {&Label5, &Label3, &Label20, &Label7, &Label11, &Label14, &Label4,
+                             &Label6, &Label8, &Label10, &Label21, &Label22})
+    heading->underline = true;
+  Command5.setVisible(false);
+  Label18.setVisible(false);
+  Label18.pointSize = 18;
+  Label18.textColor = 0xC00000;
+  Label18.backColor = 0xF8F8F8;
+
+  HighButton2.onClick = [this] { HighButton2_Click(); };
+  HighButton3.onClick = [this] { HighButton3_Click(); };
+  Command6.onClick = [this] { Command6_Click(); };
+  Command1.onClick = [this] { Command1_Click(); };
+  Timer1.onTimer = [this] { Timer1_Timer(); };
+  XTab1.onMouseDown = [this] { XTab1_MouseDown(); };
+  // The thin strip below the tabs moves the window too, as a player expects.
+  onMouseDown = [this] { XTab1_MouseDown(); };
+}
+
+std::vector<std::string>& Franchise::leagueList(std::string_view rank) {
+  switch (rank.back()) {
+    case 'A':
+      return RankA;
+    case 'B':
+      return RankB;
+    case 'C':
+      return RankC;
+    case 'D':
+      return RankD;
+    case 'E':
+      return RankE;
+    default:
+      return RankF;
+  }
+}
+
+ui::ListBox& Franchise::standings(std::string_view rank) {
+  switch (rank.back()) {
+    case 'A':
+      return StatRankA;
+    case 'B':
+      return StatRankB;
+    case 'C':
+      return StatRankC;
+    case 'D':
+      return StatRankD;
+    case 'E':
+      return StatRankE;
+    default:
+      return StatRankF;
+  }
+}
+
+std::string RosterLine(const std::string& record) {
+  using league::GetPlayerField;
+  return GetPlayerField(record, "Position") + " - " + GetPlayerField(record, "Name") + " (" +
+         GetPlayerField(record, "Overall") + "/" + GetPlayerField(record, "Age") + ")";
+}
+
+void Franchise::FillRosters(const std::vector<std::string>& roster) {
+  MainList.clear();
+  MainRoster.clear();
+  TrainList.clear();
+  TrainingRoster.clear();
+  for (size_t i = 0; i < roster.size(); ++i) {
+    const std::string record = roster[i];  // the roster may change while messages run
+    std::string training = league::GetPlayerField(record, "Training");
+    if (training == "N") {
+      MainList.push_back(record);
+      MainRoster.add(RosterLine(record));
+    } else if (training == "Y") {
+      TrainList.push_back(record);
+      TrainingRoster.add(RosterLine(record));
+    }
+    host().DoEvents();
+  }
+}
+
+void Franchise::ShowTeamFigures(const std::vector<std::string>& roster) {
+  league::TeamRatings& ratings = screens_.ratings();
+  league::RateTeam(host(), roster, ratings);
+  Label9.setCaption(std::to_string(ratings.TeamOverall));
+  Label12.setCaption(std::to_string(ratings.TeamOffense));
+  Label15.setCaption(std::to_string(ratings.TeamDefense));
+}
+
+void Franchise::HighButton2_Click() {
+  Hide();
+  screens_.startup().Show();
+}
+
+void Franchise::Command6_Click() { host().Minimise(*this); }
+
+void Franchise::Command1_Click() { NextWeek.setCaption("Off Season"); }
+
+void Franchise::Timer1_Timer() { Label18.setVisible(!Label18.visible()); }
+
+void Franchise::XTab1_MouseDown() { host().DragWindow(*this); }
+
+}  // namespace franchise

@@ -1,0 +1,140 @@
+#pragma once
+// The franchise screen. The whole franchise lives in its captions and lists:
+// the user's team, league and week, the season and championship counts, the
+// league lists, standings, results and the user's two lines.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace franchise {
+
+class Screens;
+
+class Franchise : public ui::Form {
+ public:
+  explicit Franchise(Screens& screens);
+
+  ui::TabStrip XTab1{*this, "XTab1", {0, 0, 4815, 3975}, {"Main", "Alerts", "Standings", "Roster"}};
+
+  // "Main": buttons.
+  ui::Button HighButton1{*this, "HighButton1", {3840, 480, 735, 255}, "Begin", mainTab()};
+  ui::Button Command2{*this, "Command2", {3840, 720, 735, 255}, "Sim", mainTab()};
+  ui::Button Command5{*this, "Command5", {3840, 720, 735, 255}, "Cancel", mainTab()};
+  ui::Button Command6{*this, "Command6", {3960, 3120, 735, 255}, "Min", mainTab()};
+  ui::Button HighButton3{*this, "HighButton3", {3960, 3360, 735, 255}, "Save", mainTab()};
+  ui::Button HighButton2{*this, "HighButton2", {3960, 3600, 735, 255}, "Close", mainTab()};
+
+  // "Main": headings and the values that are the franchise state.
+  ui::Label Label2{*this, "Label2", {1320, 600, 855, 255}, "Next week:", mainTab()};
+  ui::Label NextWeek{*this, "NextWeek", {2280, 600, 1815, 255}, "Week 1", mainTab()};
+  ui::Label Label5{*this, "Label5", {240, 1080, 1815, 255}, "Results from this week:", mainTab()};
+  ui::Label LooseOrWin{*this, "LooseOrWin", {1920, 1080, 2655, 255}, "", mainTab()};
+  ui::Label Label19{*this, "Label19", {1920, 1320, 2655, 255}, "", mainTab()};
+  ui::Label Label3{*this, "Label3", {240, 1680, 975, 255}, "Your Team:", mainTab()};
+  ui::Label TeamName{*this, "TeamName", {1200, 1680, 3495, 255}, "", mainTab()};
+  ui::Label Label20{*this, "Label20", {240, 2040, 975, 255}, "Your Rank:", mainTab()};
+  ui::Label MyRank{*this, "MyRank", {1200, 2040, 735, 255}, "Rank F", mainTab()};
+  ui::Label Label7{*this, "Label7", {240, 2400, 615, 255}, "Overall:", mainTab()};
+  ui::Label Label9{*this, "Label9", {840, 2400, 255, 255}, "00", mainTab()};
+  ui::Label Label11{*this, "Label11", {1320, 2355, 615, 255}, "Offense:", mainTab()};
+  ui::Label Label12{*this, "Label12", {2040, 2355, 255, 255}, "00", mainTab()};
+  ui::Label Label14{*this, "Label14", {2520, 2355, 735, 255}, "Defense:", mainTab()};
+  ui::Label Label15{*this, "Label15", {3240, 2355, 255, 255}, "00", mainTab()};
+  ui::Label Label4{*this, "Label4", {240, 2760, 1335, 255}, "Opposing Team:", mainTab()};
+  ui::Label OppTeam{*this, "OppTeam", {1560, 2760, 3015, 255}, "", mainTab()};
+  ui::Label Label6{*this, "Label6", {240, 3120, 615, 255}, "Overall:", mainTab()};
+  ui::Label OppOverall{*this, "OppOverall", {840, 3120, 255, 255}, "00", mainTab()};
+  ui::Label Label8{*this, "Label8", {1320, 3120, 615, 255}, "Offense:", mainTab()};
+  ui::Label OppOffense{*this, "OppOffense", {2040, 3120, 255, 255}, "00", mainTab()};
+  ui::Label Label10{*this, "Label10", {2520, 3120, 735, 255}, "Defense:", mainTab()};
+  ui::Label OppDefense{*this, "OppDefense", {3240, 3120, 255, 255}, "00", mainTab()};
+  ui::Label Label21{*this, "Label21", {120, 3600, 615, 255}, "Season:", mainTab()};
+  ui::Label Season{*this, "Season", {840, 3600, 255, 255}, "00", mainTab()};
+  ui::Label Label22{*this, "Label22", {1320, 3600, 1110, 195}, "Championships:", mainTab()};
+  ui::Label Champion{*this, "Champion", {2520, 3600, 255, 255}, "00", mainTab()};
+  ui::Label Label18{*this, "Label18", {1320, 480, 2175, 495}, "Simulating...", mainTab()};
+  // Beyond the right edge: only the keyboard focus reaches it.
+  ui::Button Command1{*this, "Command1", {6600, 720, 1335, 495}, "Testing", mainTab()};
+
+  // "Alerts": the results, newest first.
+  ui::ListBox Alerts{*this, "Alerts", {120, 480, 4575, 3345}, {}, {&XTab1, 1}};
+
+  // "Standings": one list per league.
+  ui::TabStrip XTab2{*this,
+                     "XTab2",
+                     {0, 480, 4815, 3495},
+                     {"Rank F", "Rank E", "Rank D", "Rank C", "Rank B", "Rank A"},
+                     {&XTab1, 2}};
+  ui::ListBox StatRankF{*this, "StatRankF", {120, 600, 4575, 2760}, {}, {&XTab2, 0}};
+  ui::ListBox StatRankE{*this, "StatRankE", {120, 600, 4575, 2760}, {}, {&XTab2, 1}};
+  ui::ListBox StatRankD{*this, "StatRankD", {120, 600, 4575, 2760}, {}, {&XTab2, 2}};
+  ui::ListBox StatRankC{*this, "StatRankC", {120, 600, 4575, 2760}, {}, {&XTab2, 3}};
+  ui::ListBox StatRankB{*this, "StatRankB", {120, 600, 4575, 2760}, {}, {&XTab2, 4}};
+  ui::ListBox StatRankA{*this, "StatRankA", {120, 600, 4575, 2760}, {}, {&XTab2, 5}};
+
+  // "Roster": the user's two lines.
+  ui::Label Label17{*this, "Label17", {360, 480, 975, 255}, "Main:", rosterTab()};
+  ui::ListBox MainRoster{*this, "MainRoster", {360, 720, 4095, 1395}, {}, rosterTab()};
+  ui::Label Label16{*this, "Label16", {360, 2160, 1695, 255}, "Training:", rosterTab()};
+  ui::ListBox TrainingRoster{*this, "TrainingRoster", {360, 2400, 4095, 1395}, {}, rosterTab()};
+  ui::Button Command4{*this, "Command4", {3960, 2160, 255, 255}, "^", rosterTab()};
+  ui::Button Command3{*this, "Command3", {4200, 2160, 255, 255}, "v", rosterTab()};
+  // The records behind the two roster lists, row for row.
+  std::vector<std::string> MainList;
+  std::vector<std::string> TrainList;
+
+  // Hidden working lists: the team names of each league in folder-listing
+  // order, a scratch roster, and the rosters of the fixture being played.
+  std::vector<std::string> RankF, RankE, RankD, RankC, RankB, RankA;
+  std::vector<std::string> tempList;
+  std::vector<std::string> Team1, Team2;
+
+  ui::Timer Timer1{*this, 1000};
+
+  // Public values through which a fixture's score and the simulation travel.
+  int Team1Score = 0;
+  int Team2Score = 0;
+  bool SimMode = false;
+
+  // The league list and standings list of a league ("Rank F" ... "Rank A").
+  std::vector<std::string>& leagueList(std::string_view rank);
+  ui::ListBox& standings(std::string_view rank);
+
+  // Fills MainList/MainRoster and TrainList/TrainingRoster from a roster.
+  void FillRosters(const std::vector<std::string>& roster);
+  // Rates a roster and shows it as the user's team figures.
+  void ShowTeamFigures(const std::vector<std::string>& roster);
+
+  // The user's team file, when the captions name a league and a safe name.
+  std::optional<std::filesystem::path> userTeamFile() const;
+
+  void GenSchedule();
+  void LoadNewTeams();
+  void GetNextWeek();
+  void SaveGame();
+
+  void HighButton2_Click();
+  void HighButton3_Click();
+  void Command6_Click();
+  void Command1_Click();
+  void Timer1_Timer();
+  void XTab1_MouseDown();
+
+ private:
+  ui::Parent mainTab() { return {&XTab1, 0}; }
+  ui::Parent rosterTab() { return {&XTab1, 3}; }
+  void LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank);
+  void BuildLeagueLists(bool findUserTeam);
+
+  Screens& screens_;
+  bool saving_ = false;
+};
+
+// The line a roster list shows for a player: "CF - John Johnson (85/22)".
+std::string RosterLine(const std::string& record);
+
+}  // namespace franchise

@@ -1,0 +1,44 @@
+// The user's next opponent, found by walking the week's fixtures in the
+// order the week cycle plays them.
+#include <algorithm>
+
+#include "franchise/fixture_table.h"
+#include "franchise/franchise_screen.h"
+#include "franchise/screens.h"
+#include "league/folders.h"
+#include "league/team_file.h"
+#include "league/team_ratings.h"
+
+namespace franchise {
+
+void Franchise::GetNextWeek() {
+  if (auto week = WeekNumber(NextWeek.caption())) {
+    for (std::string_view rank : league::kRanksFToA) {
+      const std::vector<std::string>& teams = leagueList(rank);
+      // A league short of teams plays only the fixtures it can fill.
+      for (auto [one, two] : FixturesOfWeek(*week))
+        if (std::max(one, two) < static_cast<int>(teams.size()))
+          LoadOpponent(teams[one], teams[two], rank.back());
+    }
+  }
+  league::TeamRatings& ratings = screens_.ratings();
+  league::RateTeam(host(), tempList, ratings);
+  OppOverall.setCaption(std::to_string(ratings.TeamOverall));
+  OppOffense.setCaption(std::to_string(ratings.TeamOffense));
+  OppDefense.setCaption(std::to_string(ratings.TeamDefense));
+}
+
+void Franchise::LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank) {
+  auto load = [&](const std::string& opponent) {
+    tempList.clear();
+    if (rank >= 'A' && rank <= 'F') {
+      std::string folder = std::string("Rank ") + rank;
+      league::LoadTeam(host(), tempList, screens_.folders().league(folder) / opponent);
+    }
+    OppTeam.setCaption(opponent);
+  };
+  if (TeamName.caption() == teamOne) load(teamTwo);
+  if (TeamName.caption() == teamTwo) load(teamOne);
+}
+
+}  // namespace franchise

@@ -1,0 +1,61 @@
+#include "franchise/screens.h"
+
+#include "franchise/franchise_screen.h"
+#include "franchise/startup.h"
+#include "league/team_creator.h"
+#include "match/game_screen.h"
+#include "match/game_simulation.h"
+#include "match/start_game_screen.h"
+
+namespace franchise {
+
+Screens::Screens(ui::Host& host, league::Folders folders)
+    : host_(host), folders_(std::move(folders)) {}
+
+Screens::~Screens() = default;
+
+Startup& Screens::startup() {
+  if (!startup_) startup_ = std::make_unique<Startup>(*this);
+  return *startup_;
+}
+
+Franchise& Screens::franchise() {
+  if (!franchise_) franchise_ = std::make_unique<Franchise>(*this);
+  return *franchise_;
+}
+
+league::TeamCreator& Screens::teamCreator() {
+  if (!teamCreator_)
+    teamCreator_ = std::make_unique<league::TeamCreator>(host_, folders_, ratings_);
+  return *teamCreator_;
+}
+
+match::Game& Screens::game() {
+  if (!game_) game_ = std::make_unique<match::Game>(host_, *this);
+  return *game_;
+}
+
+match::FStartGame& Screens::startGame() {
+  if (!startGame_) startGame_ = std::make_unique<match::FStartGame>(host_, folders_, game(), *this);
+  return *startGame_;
+}
+
+match::GameSimulation& Screens::simulation() {
+  if (!simulation_) simulation_ = std::make_unique<match::GameSimulation>(host_, *this);
+  return *simulation_;
+}
+
+void Screens::ShowStartScreen() { startup().Show(); }
+
+void Screens::SetFranchiseScores(int team1Score, int team2Score) {
+  franchise().Team1Score = team1Score;
+  franchise().Team2Score = team2Score;
+}
+
+std::string Screens::FranchiseTeamName() { return franchise().TeamName.caption(); }
+
+void Screens::SetLooseOrWin(const std::string& text) { franchise().LooseOrWin.setCaption(text); }
+
+void Screens::ShowFranchiseScreen() { franchise().Show(); }
+
+}  // namespace franchise

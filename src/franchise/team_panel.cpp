@@ -1,0 +1,149 @@
+// The create-a-team panel: drawing the user's team and starting the
+// franchise with it.
+#include <algorithm>
+
+#include "franchise/franchise_screen.h"
+#include "franchise/screens.h"
+#include "franchise/startup.h"
+#include "league/folders.h"
+#include "league/player_record.h"
+#include "league/team_creator.h"
+#include "league/team_file.h"
+#include "league/team_name.h"
+#include "league/team_ratings.h"
+#include "ui/disabled_while.h"
+
+namespace franchise {
+namespace {
+
+// Generated Overall figures lie from 70 to 99; the hotspot gives up after
+// this many teams when a possible figure is merely rare.
+constexpr int kLowestOverall = 70;
+constexpr int kHighestOverall = 99;
+constexpr int kMostAttempts = 100000;
+
+std::string PreviewLine(const std::string& record) {
+  using league::GetPlayerField;
+  return GetPlayerField(record, "Position") + " - " + GetPlayerField(record, "Name") + " " +
+         GetPlayerField(record, "Overall") + "/" + GetPlayerField(record, "Age");
+}
+
+// The two previews of a roster, each in the reverse of the roster order.
+std::pair<std::vector<std::string>, std::vector<std::string>> Previews(
+    const std::vector<std::string>& roster) {
+  std::pair<std::vector<std::string>, std::vector<std::string>> lines;
+  for (auto it = roster.rbegin(); it != roster.rend(); ++it) {
+    std::string training = league::GetPlayerField(*it, "Training");
+    if (training == "N") lines.first.push_back(PreviewLine(*it));
+    if (training == "Y") lines.second.push_back(PreviewLine(*it));
+  }
+  return lines;
+}
+
+bool IsPlainWholeNumber(const std::string& text) {
+  return !text.empty() && text.size() <= 3 && (text == "0" || text.front() != '0') &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+void Startup::HighButton7_Click() { GenerateTeam(); }
+
+void Startup::GenerateTeam() {
+  league::TeamCreator& creator = screens_.teamCreator();
+  creator.GenTeam();
+  const league::TeamRatings& ratings = screens_.ratings();
+  Label10.setCaption(std::to_string(ratings.TeamOffense));
+  Label9.setCaption(std::to_string(ratings.TeamDefense));
+  Label8.setCaption(std::to_string(ratings.TeamOverall));
+  List1.clear();
+  List2.clear();
+  const std::vector<std::string> roster = creator.roster();
+  for (auto it = roster.rbegin(); it != roster.rend(); ++it) {
+    std::string training = league::GetPlayerField(*it, "Training");
+    if (training == "N") List1.add(PreviewLine(*it));
+    if (training == "Y") List2.add(PreviewLine(*it));
+    host().DoEvents();
+  }
+}
+
+void Startup::Label12_Click() {
+  std::string answer = host().InputBox("Desired overall?");
+  if (!IsPlainWholeNumber(answer) || std::stoi(answer) < kLowestOverall ||
+      std::stoi(answer) > kHighestOverall) {
+    ui::Refuse(host(), "No team can have an Overall of \"" + answer + "\". A team's Overall is a " +
+                           "whole number from 70 to 99.");
+    return;
+  }
+  // While teams are drawn, nothing else may draw or save one; the close
+  // glyph stops the search.
+  ui::DisabledWhile busy{&HighButton1, &HighButton4, &HighButton5,
+                         &HighButton7, &HighButton6, &Label12};
+  for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
+    GenerateTeam();
+    host().DoEvents();
+    if (Label8.caption() == answer || !Frame1.visible()) return;
+  }
+  ui::Inform(host(), "No team with an Overall of " + answer + " came up in " +
+                         std::to_string(kMostAttempts) + " tries; the last one is shown.");
+}
+
+void Startup::Label3_Click() { Frame1.setVisible(false); }
+
+std::string Startup::UserTeamProblem(const std::string& name) {
+  std::string problem = league::TeamNameProblem(Text1.text(), Text2.text());
+  if (!problem.empty()) return problem;
+  for (std::string_view rank : league::kRanksFToA) {
+    auto files = ui::ListFiles(screens_.folders().league(rank));
+    if (std::find(files.begin(), files.end(), name) != files.end())
+      return "There is already a team called \"" + name + "\" in \"" + std::string(rank) +
+             "\". Please choose another city or name.";
+  }
+  const std::vector<std::string>& roster = screens_.teamCreator().roster();
+  auto [lead, training] = Previews(roster);
+  if (roster.empty() || lead != List1.items() || training != List2.items())
+    return "Please press \"Generate\" to draw your team first.";
+  return "";
+}
+
+void Startup::HighButton6_Click() {
+  const std::string name = Text1.text() + " " + Text2.text();
+  if (std::string problem = UserTeamProblem(name); !problem.empty()) {
+    ui::Refuse(host(), problem);
+    return;
+  }
+  const std::vector<std::string> roster = screens_.teamCreator().roster();
+  if (!league::SaveList(host(), roster, screens_.folders().league("Rank F") / name)) {
+    ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
+    return;
+  }
+
+  Franchise& franchise = screens_.franchise();
+  // The franchise is shown while it fills; nothing on either screen may act
+  // on the half-built franchise meanwhile.
+  ui::DisabledWhile busy{
+      &HighButton1,           &HighButton4,        &HighButton5,           &Frame1,
+      &franchise.HighButton1, &franchise.Command2, &franchise.HighButton3, &franchise.HighButton2,
+      &franchise.Command3,    &franchise.Command4};
+  Hide();
+  franchise.Show();
+  franchise.FillRosters(roster);
+  franchise.Label9.setCaption(Label8.caption());
+  franchise.Label12.setCaption(Label10.caption());
+  franchise.Label15.setCaption(Label9.caption());
+  franchise.TeamName.setCaption(name);
+  // A new franchise starts from nothing, whatever was played earlier in this run.
+  franchise.Season.setCaption("0");
+  franchise.Champion.setCaption("0");
+  franchise.Alerts.clear();
+  franchise.LoadNewTeams();
+  franchise.GenSchedule();
+  franchise.MyRank.setCaption("Rank F");
+  franchise.GetNextWeek();
+  Frame1.setVisible(false);
+  HighButton4.setVisible(false);
+  HighButton5.setVisible(false);
+  franchise.SaveGame();
+}
+
+}  // namespace franchise

@@ -1,0 +1,142 @@
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+#include "franchise_fixture.h"
+#include "league/team_file.h"
+#include "league/team_ratings.h"
+
+namespace test {
+namespace {
+
+constexpr const char* kWait = "Please wait as this may take some time...";
+
+class DefaultLeagueTest : public FranchiseTest {
+ protected:
+  size_t Files(const std::string& rank) { return ui::ListFiles(folder.league(rank)).size(); }
+  void FillRankF(int teams) {
+    for (int i = 0; i < teams; ++i) WriteTeam("Rank F", "Old Team" + std::to_string(i));
+  }
+};
+
+TEST_F(DefaultLeagueTest, EmptyRankFBuildsWithoutAQuestionAndShowsThePanel) {
+  startup.HighButton4.setVisible(true);
+  startup.HighButton4.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{kWait});
+  EXPECT_EQ(host.boxes[0].icon, ui::Icon::Information);
+  EXPECT_TRUE(startup.Frame1.visible());
+  EXPECT_EQ(Files("Rank F"), 5u);
+}
+
+TEST_F(DefaultLeagueTest, ThreeFilesNeitherAskNorBuild) {
+  FillRankF(3);
+  startup.HighButton4.setVisible(true);
+  startup.HighButton4.click();
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(Files("Rank F"), 3u);
+  EXPECT_EQ(Files("Rank A"), 0u);
+  EXPECT_TRUE(startup.Frame1.visible());
+}
+
+TEST_F(DefaultLeagueTest, SixFilesAskAndNoKeepsEverything) {
+  FillRankF(6);
+  startup.HighButton4.setVisible(true);
+  host.answers.push_back(ui::Answer::No);
+  startup.HighButton4.click();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "There is already a loaded game in progress. Would you like to create a new game?\n"
+            "Warning: Doing this will delete your last game.");
+  EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(host.boxes[0].buttons, ui::Buttons::YesNo);
+  EXPECT_EQ(Files("Rank F"), 6u);
+  EXPECT_FALSE(startup.Frame1.visible());
+}
+
+TEST_F(DefaultLeagueTest, SixFilesAndYesRebuildsEveryLeague) {
+  FillRankF(6);
+  WriteTeam("Rank A", "Old Champion");
+  startup.HighButton4.setVisible(true);
+  host.answers.push_back(ui::Answer::Yes);
+  startup.HighButton4.click();
+  EXPECT_EQ(host.boxTexts().back(), kWait);
+  EXPECT_TRUE(startup.Frame1.visible());
+  EXPECT_FALSE(std::filesystem::exists(folder.league("Rank F") / "Old Team0"));
+  EXPECT_FALSE(std::filesystem::exists(folder.league("Rank A") / "Old Champion"));
+  EXPECT_EQ(Files("Rank F"), 5u);
+  EXPECT_EQ(Files("Rank A"), 6u);
+}
+
+TEST_F(DefaultLeagueTest, BuildGivesThirtyFiveBandedTeamsWithEveryNameOnce) {
+  struct Band {
+    const char* rank;
+    size_t teams;
+    int lowest, highest;
+  };
+  const Band bands[] = {{"Rank F", 5, 0, 80},  {"Rank E", 6, 80, 82}, {"Rank D", 6, 82, 83},
+                        {"Rank C", 6, 85, 86}, {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 99}};
+  ASSERT_TRUE(startup.BuildDefaultLeague());
+
+  std::set<std::string> names, cities, nicknames;
+  for (const Band& band : bands) {
+    auto files = ui::ListFiles(folder.league(band.rank));
+    EXPECT_EQ(files.size(), band.teams) << band.rank;
+    for (const std::string& name : files) {
+      names.insert(name);
+      std::vector<std::string> roster;
+      league::LoadTeam(host, roster, folder.league(band.rank) / name);
+      EXPECT_EQ(roster.size(), 11u) << name;
+      league::TeamRatings ratings;
+      league::RateTeam(host, roster, ratings);
+      EXPECT_GE(ratings.TeamOverall, band.lowest) << name;
+      EXPECT_LE(ratings.TeamOverall, band.highest) << name;
+      EXPECT_NE(ratings.TeamOverall, 84) << name;
+    }
+  }
+  EXPECT_EQ(names.size(), 35u);
+  // Every city and every nickname of the pools is used exactly once.
+  for (const std::string& name : names) {
+    for (const char* city : {"Minneasota", "Sakatoon", "New Jersey", "Los Angeles"})
+      if (name.rfind(std::string(city) + " ", 0) == 0) cities.insert(city);
+    for (const char* nickname : {"North Stars", "Ice Cats", "Metropolitans", "Whalers"})
+      if (name.size() > strlen(nickname) &&
+          name.compare(name.size() - strlen(nickname), std::string::npos, nickname) == 0)
+        nicknames.insert(nickname);
+  }
+  EXPECT_EQ(cities.size(), 4u);
+  EXPECT_EQ(nicknames.size(), 4u);
+  EXPECT_TRUE(startup.CityPool.empty());
+  EXPECT_TRUE(startup.NicknamePool.empty());
+  EXPECT_EQ(screens.franchise().Season.caption(), "0");
+  EXPECT_EQ(screens.franchise().Champion.caption(), "0");
+}
+
+TEST_F(DefaultLeagueTest, ClicksDuringTheBuildStartNothingElse) {
+  startup.HighButton4.setVisible(true);
+  startup.HighButton5.setVisible(true);
+  int clicks = 0;
+  host.Queue([&] {
+    startup.HighButton4.click();  // a second build
+    startup.HighButton5.click();  // a load
+    startup.HighButton1.click();  // an exhibition
+    ++clicks;
+  });
+  startup.HighButton4.click();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{kWait});
+  EXPECT_TRUE(startup.HighButton4.enabled());
+  EXPECT_EQ(Files("Rank F"), 5u);
+}
+
+TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildWithAMessage) {
+  std::filesystem::remove_all(folder.league("Rank C"));
+  startup.HighButton4.setVisible(true);
+  startup.HighButton4.click();
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[1].icon, ui::Icon::Critical);
+  EXPECT_NE(host.boxes[1].text.find("Rank C"), std::string::npos);
+  EXPECT_FALSE(startup.Frame1.visible());
+}
+
+}  // namespace
+}  // namespace test

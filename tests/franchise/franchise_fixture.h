@@ -1,0 +1,33 @@
+#pragma once
+// A program folder, a scripted host and the screens registry, with small
+// helpers to lay out leagues of team files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "franchise/franchise_screen.h"
+#include "franchise/screens.h"
+#include "franchise/startup.h"
+#include "game_folder.h"
+#include "scripted_host.h"
+
+namespace test {
+
+class FranchiseTest : public ::testing::Test {
+ protected:
+  GameFolder folder;
+  ScriptedHost host;
+  franchise::Screens screens{host, league::Folders(folder.path())};
+  franchise::Startup& startup = screens.startup();
+
+  // A standard roster of eleven whose every rating is `overall`.
+  static std::vector<std::string> Roster(const std::string& tag, int overall);
+  // Writes a team file of eleven players into a league folder.
+  void WriteTeam(const std::string& rank, const std::string& name, int overall = 80);
+  // Six teams per league, named "<letter>0 Team" ... "<letter>5 Team".
+  void WriteLeagues();
+  std::vector<std::string> TeamFile(const std::string& rank, const std::string& name) const;
+};
+
+}  // namespace test

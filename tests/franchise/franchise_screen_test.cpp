@@ -1,0 +1,56 @@
+#include "franchise_fixture.h"
+
+namespace test {
+namespace {
+
+class FranchiseScreenTest : public FranchiseTest {
+ protected:
+  franchise::Franchise& screen = screens.franchise();
+};
+
+TEST_F(FranchiseScreenTest, HoldsItsDesignValues) {
+  EXPECT_EQ(screen.NextWeek.caption(), "Week 1");
+  EXPECT_EQ(screen.MyRank.caption(), "Rank F");
+  EXPECT_EQ(screen.Season.caption(), "00");
+  EXPECT_EQ(screen.Label9.caption(), "00");
+  EXPECT_FALSE(screen.Label18.visible());
+  EXPECT_FALSE(screen.Command5.visible());
+  EXPECT_FALSE(screen.Timer1.enabled());
+  EXPECT_EQ(screen.Team1Score, 0);
+  EXPECT_FALSE(screen.SimMode);
+  EXPECT_EQ(screen.XTab2.tabs().front(), "Rank F");
+}
+
+TEST_F(FranchiseScreenTest, TimerBlinksTheSimulatingLabel) {
+  screen.Timer1.setEnabled(true);
+  std::vector<bool> shown;
+  for (int i = 0; i < 5; ++i) {
+    screen.Timer1.tick();
+    shown.push_back(screen.Label18.visible());
+  }
+  EXPECT_EQ(shown, (std::vector<bool>{true, false, true, false, true}));
+}
+
+TEST_F(FranchiseScreenTest, TestingEndsTheSeasonAtOnce) {
+  screen.NextWeek.setCaption("Week 4");
+  screen.Command1.click();
+  EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
+}
+
+TEST_F(FranchiseScreenTest, CloseReturnsToTheStartScreen) {
+  screen.Show();
+  screen.HighButton2.click();
+  EXPECT_FALSE(screen.visible());
+  EXPECT_TRUE(startup.visible());
+  EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(FranchiseScreenTest, MinMinimisesAndTheStripDragsTheWindow) {
+  screen.Command6.click();
+  EXPECT_EQ(host.minimised, std::vector<std::string>{"Franchise"});
+  screen.XTab1.onMouseDown();
+  EXPECT_EQ(host.drags, std::vector<std::string>{"Franchise"});
+}
+
+}  // namespace
+}  // namespace test
