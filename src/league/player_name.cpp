@@ -14,8 +14,9 @@ std::string DrawFrom(std::span<const std::string_view> pool) {
 }  // namespace
 
 std::string DrawPlayerName() {
-  std::string first = DrawFrom(FirstNamePool());
-  return first + " " + DrawFrom(SurnamePool());
+  std::string name = DrawFrom(FirstNamePool());
+  name += ' ';
+  return name += DrawFrom(SurnamePool());
 }
 
 }  // namespace league

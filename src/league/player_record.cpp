@@ -1,6 +1,7 @@
 #include "league/player_record.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -106,11 +107,17 @@ void GenPlayer(std::string_view position, bool prospect, CurrentPlayer& current)
 
 std::string PlayerRecordOf(std::string_view name, std::string_view position,
                            const CurrentPlayer& current, std::string_view training) {
-  return JoinWithCommas({std::string(name), std::string(position),
-                         std::to_string(current.CurOverall), std::to_string(current.CurPassing),
-                         std::to_string(current.CurShooting), std::to_string(current.CurDefense),
-                         std::to_string(current.CurAgility), std::to_string(current.CurAge),
-                         std::string(training)});
+  // Hot in the default-league build: one buffer, no temporaries.
+  std::string record;
+  record.reserve(name.size() + position.size() + training.size() + 6 * 7);
+  record.append(name).append(",").append(position);
+  for (int value : {current.CurOverall, current.CurPassing, current.CurShooting, current.CurDefense,
+                    current.CurAgility, current.CurAge}) {
+    char digits[12];
+    record += ',';
+    record.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  }
+  return record.append(",").append(training);
 }
 
 }  // namespace league

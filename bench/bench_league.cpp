@@ -1,0 +1,70 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_support.h"
+#include "league/folders.h"
+#include "league/random.h"
+#include "league/team_creator.h"
+#include "league/team_ratings.h"
+
+namespace {
+
+struct Generator {
+  bench::QuietHost host;
+  bench::ScratchFolder folder;
+  league::TeamRatings ratings;
+  league::TeamCreator creator{host, league::Folders(folder.path()), ratings};
+};
+
+// Target: under 5 us a team. GenTeam rates the team it made, so this is the
+// cost of a generated and rated team: 77 draws, eleven records, one rating.
+void BM_GenTeamAndRate(benchmark::State& state) {
+  Generator g;
+  for (auto _ : state) {
+    g.creator.GenTeam();
+    benchmark::DoNotOptimize(g.ratings.TeamOverall);
+  }
+}
+BENCHMARK(BM_GenTeamAndRate);
+
+// Draws that cost next to nothing, to set the generator's own work apart
+// from the 77 clock-seeded draws of the benchmark above.
+class CheapDraws : public league::RandomSource {
+ public:
+  CheapDraws() { league::InstallRandomSource(this); }
+  ~CheapDraws() override { league::InstallRandomSource(nullptr); }
+  int Draw(int maxValue) override {
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return maxValue < 1 ? 1 : static_cast<int>((state_ >> 33) % maxValue) + 1;
+  }
+
+ private:
+  unsigned long long state_ = 1;
+};
+
+void BM_GenTeamAndRateWithoutClockDraws(benchmark::State& state) {
+  Generator g;
+  CheapDraws draws;
+  for (auto _ : state) {
+    g.creator.GenTeam();
+    benchmark::DoNotOptimize(g.ratings.TeamOverall);
+  }
+}
+BENCHMARK(BM_GenTeamAndRateWithoutClockDraws);
+
+// The strongest band of the default league: teams generated until one rates
+// 88 or more, timed per accepted team.
+void BM_GenTeamUntilOverall88(benchmark::State& state) {
+  Generator g;
+  long tries = 0;
+  for (auto _ : state) {
+    do {
+      g.creator.GenTeam();
+      ++tries;
+    } while (g.ratings.TeamOverall < 88);
+  }
+  state.counters["tries per team"] =
+      benchmark::Counter(static_cast<double>(tries) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_GenTeamUntilOverall88)->Unit(benchmark::kMillisecond);
+
+}  // namespace
