@@ -11,11 +11,13 @@ struct Row {
   std::string_view name;
 };
 
-// The text between `from` and the next `stop`, moving `from` past the stop.
+// The text from `from` up to the next `stop` (or the end), moving `from`
+// past the stop.
 std::string_view TakeUntil(std::string_view row, size_t& from, char stop) {
-  size_t end = std::min(row.find(stop, from), row.size());
-  std::string_view piece = row.substr(std::min(from, row.size()), end - std::min(from, end));
-  from = end + 1;
+  if (from >= row.size()) return {};
+  const size_t end = row.find(stop, from);
+  std::string_view piece = row.substr(from, end == std::string_view::npos ? end : end - from);
+  from = end == std::string_view::npos ? row.size() : end + 1;
   return piece;
 }
 
