@@ -1,6 +1,21 @@
+// The game's entry: the program folder is the executable's folder; the start
+// screen is the only window until the user acts.
 #include <QApplication>
+#include <QFile>
+
+#include "franchise/screens.h"
+#include "franchise/startup.h"
+#include "league/folders.h"
+#include "qt/qt_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  return 0;
+  // Screens are hidden, never closed: only "Exit" ends the game.
+  app.setQuitOnLastWindowClosed(false);
+  league::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  qtfront::QtHost host;
+  franchise::Screens screens(host, folders);
+  screens.startup().Show();
+  app.exec();  // returns only when the system asks the program to quit
+  host.EndProgram();
 }

@@ -1,0 +1,363 @@
+#include "qt/control_views.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "qt/pictures.h"
+
+namespace qtfront {
+
+namespace {
+
+QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+
+QRect ToPixels(const ui::Rect& rect) {
+  return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
+}
+
+void Paint(QWidget& widget, ui::Rgb rgb) {
+  QPalette palette = widget.palette();
+  palette.setColor(QPalette::Window, ToColor(rgb));
+  widget.setPalette(palette);
+  widget.setAutoFillBackground(true);
+}
+
+// A widget that raises the control's mouse-down, click and double-click as
+// the user presses, releases and double-clicks on it. It takes the press, so
+// a press here never counts as one on the window behind.
+template <class Base>
+class Clickable : public Base {
+ public:
+  Clickable(ui::Control& control, QWidget* parent) : Base(parent), control_(control) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    event->accept();
+    if (control_.onMouseDown) control_.onMouseDown();
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint())) {
+      control_.click();
+    }
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) control_.dblClick();
+  }
+
+  ui::Control& control_;
+};
+
+class LabelView : public Clickable<QLabel> {
+ public:
+  LabelView(ui::Label& label, QWidget* parent) : Clickable(label, parent), label_(label) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    QFont font = this->font();
+    if (label.pointSize > 0) font.setPointSize(label.pointSize);
+    font.setUnderline(label.underline || label.link);
+    setFont(font);
+    const std::optional<ui::Rgb> ink = label.link && !label.textColor ? 0x0000FF : label.textColor;
+    if (ink) {
+      QPalette palette = this->palette();
+      palette.setColor(QPalette::WindowText, ToColor(*ink));
+      setPalette(palette);
+    }
+    if (label.backColor) Paint(*this, *label.backColor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (label_.face == ui::Face::CloseGlyph) return DrawCloseGlyph();
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  // A small box with a cross in it, standing where a 12-point symbol would.
+  void DrawCloseGlyph() {
+    QPainter painter(this);
+    painter.setPen(QPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText),
+        1));
+    const int side = std::max(5, std::min(width(), height()) * 2 / 3) | 1;
+    const QRect box((width() - side) / 2, (height() - side) / 2, side - 1, side - 1);
+    painter.drawRect(box);
+    const QRect cross = box.adjusted(2, 2, -2, -2);
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.bottomLeft(), cross.topRight());
+  }
+
+  ui::Label& label_;
+};
+
+class PictureView : public Clickable<QWidget> {
+ public:
+  PictureView(ui::Picture& picture, QWidget* parent)
+      : Clickable(picture, parent), art_(picture.art()) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, ArtPixmap(art_, size()));
+  }
+
+ private:
+  ui::Art art_;
+};
+
+// A strip of tabs over a panel of pages. A page covers the whole strip, so
+// its controls are placed from the strip's top-left corner; the tabs lie on
+// top. A press on the tabs or on an empty spot of the page is a press on the
+// strip: it raises the strip's mouse-down (the screens drag their window
+// with it).
+class TabStripView : public QWidget {
+ public:
+  TabStripView(ui::TabStrip& strip, QRect place, QWidget* parent)
+      : QWidget(parent), strip_(strip), bar_(new QTabBar(this)) {
+    setGeometry(place);
+    bar_->setDrawBase(false);
+    for (const std::string& tab : strip.tabs()) {
+      bar_->addTab(ToQt(tab));
+      pages_.push_back(new QWidget(this));
+      pages_.back()->setGeometry(rect());
+    }
+    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    bar_->raise();
+    bar_->installEventFilter(this);
+    connect(bar_, &QTabBar::currentChanged, this, [this](int page) {
+      showPage(page);
+      strip_.setCurrent(page);
+    });
+  }
+
+  QWidget* page(int index) const { return pages_.at(index); }
+
+  void showPage(int index) {
+    const QSignalBlocker quiet(bar_);
+    bar_->setCurrentIndex(index);
+    for (size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(int(i) == index);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    const int top = bar_->height() - overlap;
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.tabBarSize = bar_->size();
+    frame.shape = bar_->shape();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+  }
+
+  void mousePressEvent(QMouseEvent* event) override {
+    QWidget* hit = childAt(event->position().toPoint());
+    if (hit && std::find(pages_.begin(), pages_.end(), hit) == pages_.end()) {
+      return event->ignore();  // a control on a page had it
+    }
+    event->accept();
+    pressed();
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == bar_ && event->type() == QEvent::MouseButtonPress) pressed();
+    return false;
+  }
+
+ private:
+  void pressed() {
+    if (strip_.onMouseDown) strip_.onMouseDown();
+  }
+
+  ui::TabStrip& strip_;
+  QTabBar* bar_;
+  std::vector<QWidget*> pages_;
+};
+
+int SelectedRow(const QListWidget& list) {
+  const QList<QListWidgetItem*> chosen = list.selectedItems();
+  return chosen.isEmpty() ? -1 : list.row(chosen.front());
+}
+
+// Lists and file lists: the user's choice of a row picks it in the model.
+template <class Model>
+QListWidget* CreateList(Model& model, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&model, list] {
+    const int row = SelectedRow(*list);
+    if (row >= 0) model.pick(row);
+  });
+  QObject::connect(list, &QListWidget::itemDoubleClicked, list, [&model] { model.dblClick(); });
+  return list;
+}
+
+void ShowItems(QListWidget& list, const std::vector<std::string>& items, int selected) {
+  const QSignalBlocker quiet(list);
+  const int count = static_cast<int>(items.size());
+  if (list.count() != count) {
+    list.clear();
+    for (const std::string& item : items) list.addItem(ToQt(item));
+  } else {
+    for (int i = 0; i < count; ++i) {
+      const QString text = ToQt(items[i]);
+      if (list.item(i)->text() != text) list.item(i)->setText(text);
+    }
+  }
+  if (selected == SelectedRow(list)) return;
+  list.clearSelection();
+  list.setCurrentRow(selected);
+}
+
+QWidget* CreateButton(ui::Button& button, QWidget* parent) {
+  auto* view = new QPushButton(parent);
+  QObject::connect(view, &QPushButton::clicked, view, [&button] { button.click(); });
+  return view;
+}
+
+QWidget* CreateTextBox(ui::TextBox& box, QWidget* parent) {
+  auto* view = new QLineEdit(parent);
+  if (box.maxLength() > 0) view->setMaxLength(box.maxLength());
+  QObject::connect(view, &QLineEdit::textEdited, view,
+                   [&box](const QString& text) { box.setText(text.toStdString()); });
+  return view;
+}
+
+QWidget* CreateComboBox(ui::ComboBox& combo, QWidget* parent) {
+  auto* view = new QComboBox(parent);
+  view->setEditable(true);
+  view->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& item : combo.items()) view->addItem(ToQt(item));
+  QObject::connect(view, &QComboBox::editTextChanged, view,
+                   [&combo](const QString& text) { combo.setText(text.toStdString()); });
+  return view;
+}
+
+QWidget* CreateProgressBar(ui::ProgressBar& bar, QWidget* parent) {
+  auto* view = new QProgressBar(parent);
+  view->setRange(bar.min(), bar.max());
+  view->setTextVisible(false);
+  return view;
+}
+
+QWidget* CreateFrame(ui::Frame& frame, QWidget* parent) {
+  auto* view = new QGroupBox(ToQt(frame.caption()), parent);
+  if (frame.backColor) Paint(*view, *frame.backColor);
+  return view;
+}
+
+QWidget* Create(ui::Control& control, QWidget* parent) {
+  switch (control.kind()) {
+    case ui::Kind::Label:
+      return new LabelView(static_cast<ui::Label&>(control), parent);
+    case ui::Kind::Button:
+      return CreateButton(static_cast<ui::Button&>(control), parent);
+    case ui::Kind::TextBox:
+      return CreateTextBox(static_cast<ui::TextBox&>(control), parent);
+    case ui::Kind::ListBox:
+      return CreateList(static_cast<ui::ListBox&>(control), parent);
+    case ui::Kind::ComboBox:
+      return CreateComboBox(static_cast<ui::ComboBox&>(control), parent);
+    case ui::Kind::ProgressBar:
+      return CreateProgressBar(static_cast<ui::ProgressBar&>(control), parent);
+    case ui::Kind::Frame:
+      return CreateFrame(static_cast<ui::Frame&>(control), parent);
+    case ui::Kind::TabStrip:
+      return new TabStripView(static_cast<ui::TabStrip&>(control), ToPixels(control.rect()),
+                              parent);
+    case ui::Kind::FileList:
+      return CreateList(static_cast<ui::FileList&>(control), parent);
+    case ui::Kind::Picture:
+      return new PictureView(static_cast<ui::Picture&>(control), parent);
+  }
+  return nullptr;
+}
+
+void RefreshContent(ui::Control& control, QWidget& view) {
+  switch (control.kind()) {
+    case ui::Kind::Label:
+      static_cast<QLabel&>(view).setText(ToQt(static_cast<ui::Label&>(control).caption()));
+      return;
+    case ui::Kind::Button:
+      static_cast<QPushButton&>(view).setText(ToQt(static_cast<ui::Button&>(control).caption()));
+      return;
+    case ui::Kind::TextBox: {
+      auto& edit = static_cast<QLineEdit&>(view);
+      const QString text = ToQt(static_cast<ui::TextBox&>(control).text());
+      if (edit.text() != text) edit.setText(text);
+      return;
+    }
+    case ui::Kind::ListBox: {
+      auto& list = static_cast<ui::ListBox&>(control);
+      return ShowItems(static_cast<QListWidget&>(view), list.items(), list.selected());
+    }
+    case ui::Kind::ComboBox: {
+      auto& combo = static_cast<QComboBox&>(view);
+      const QSignalBlocker quiet(combo);
+      combo.setEditText(ToQt(static_cast<ui::ComboBox&>(control).text()));
+      return;
+    }
+    case ui::Kind::ProgressBar:
+      static_cast<QProgressBar&>(view).setValue(static_cast<ui::ProgressBar&>(control).value());
+      return;
+    case ui::Kind::TabStrip:
+      static_cast<TabStripView&>(view).showPage(static_cast<ui::TabStrip&>(control).current());
+      return;
+    case ui::Kind::FileList: {
+      auto& files = static_cast<ui::FileList&>(control);
+      return ShowItems(static_cast<QListWidget&>(view), files.files(), files.selected());
+    }
+    case ui::Kind::Frame:
+    case ui::Kind::Picture:
+      return;
+  }
+}
+
+}  // namespace
+
+int Pixels(int twips) {
+  return static_cast<int>(std::lround(static_cast<double>(twips) / ui::kTwipsPerPixel));
+}
+
+QColor ToColor(ui::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
+
+QWidget* CreateView(ui::Control& control, QWidget* parent) {
+  QWidget* view = Create(control, parent);
+  view->setObjectName(ToQt(control.name()));
+  view->setGeometry(ToPixels(control.rect()));
+  return view;
+}
+
+void RefreshView(ui::Control& control, QWidget& view) {
+  RefreshContent(control, view);
+  view.setVisible(control.visible());
+  view.setEnabled(control.enabled());
+  if (control.cursor() == ui::Cursor::UpArrow) {
+    view.setCursor(Qt::UpArrowCursor);
+  } else {
+    view.unsetCursor();
+  }
+}
+
+QWidget* ChildArea(const ui::Control& container, QWidget& view, int page) {
+  if (container.kind() == ui::Kind::TabStrip) return static_cast<TabStripView&>(view).page(page);
+  return &view;
+}
+
+}  // namespace qtfront

@@ -1,0 +1,54 @@
+#pragma once
+// The one window class of the game: it renders any screen model as a window
+// with a widget per control, keeps the widgets in step with the model and
+// drives the model's timers. Model changes are shown by one deferred sync,
+// however many arrive before it runs.
+#include <QWidget>
+#include <unordered_map>
+
+#include "ui/form.h"
+
+class QTimer;
+
+namespace qtfront {
+
+class FormWindow : public QWidget, public ui::FormObserver {
+ public:
+  // The window observes `form` from here on; it must not outlive the form's
+  // last change (the host keeps one window per form for the whole run).
+  explicit FormWindow(ui::Form& form);
+
+  ui::Form& form() const { return form_; }
+  QWidget* viewOf(const ui::Control& control) const;
+  QTimer* clockOf(const ui::Timer& timer) const;
+  // How many deferred syncs have run.
+  int syncCount() const { return syncCount_; }
+
+  void formChanged(ui::Form& form) override;
+  void timerChanged(ui::Form& form, ui::Timer& timer) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct Clock {
+    QTimer* timer = nullptr;
+    bool ticking = false;
+  };
+
+  void buildViews();
+  void buildClocks();
+  void tick(ui::Timer& timer);
+  void sync();
+  void refreshAll();
+
+  ui::Form& form_;
+  std::unordered_map<const ui::Control*, QWidget*> views_;
+  std::unordered_map<const ui::Timer*, Clock> clocks_;
+  bool syncPending_ = false;
+  int syncCount_ = 0;
+};
+
+}  // namespace qtfront

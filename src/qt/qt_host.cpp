@@ -1,0 +1,156 @@
+#include "qt/qt_host.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace qtfront {
+
+namespace {
+
+constexpr auto kPumpInterval = std::chrono::milliseconds(10);
+constexpr int kWaitCheckMs = 12;
+const QString kTitle = QStringLiteral("Tarvolink");
+
+QMessageBox::Icon ToQt(ui::Icon icon) {
+  switch (icon) {
+    case ui::Icon::Critical:
+      return QMessageBox::Critical;
+    case ui::Icon::Information:
+      return QMessageBox::Information;
+    case ui::Icon::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QRect ScreenArea(const QWidget& window) {
+  const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+  return screen->availableGeometry();
+}
+
+}  // namespace
+
+void QtHost::DoEvents() {
+  if (std::chrono::steady_clock::now() - lastPump_ < kPumpInterval) return;
+  QCoreApplication::processEvents();
+  lastPump_ = std::chrono::steady_clock::now();
+}
+
+void QtHost::WaitUntil(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  auto check = [&] {
+    if (done()) loop.quit();
+  };
+  QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                   &loop, check);
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, check);
+  poll.start(kWaitCheckMs);
+  loop.exec();
+}
+
+double QtHost::Clock() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+ui::Answer QtHost::MessageBox(const std::string& text, ui::Icon icon, ui::Buttons buttons) {
+  const bool question = buttons == ui::Buttons::YesNo;
+  QMessageBox box(ToQt(icon), kTitle, QString::fromStdString(text),
+                  question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  const int pressed = box.exec();
+  if (!question) return ui::Answer::Ok;
+  return pressed == QMessageBox::Yes ? ui::Answer::Yes : ui::Answer::No;
+}
+
+std::string QtHost::InputBox(const std::string& prompt) {
+  bool accepted = false;
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), kTitle, QString::fromStdString(prompt),
+                            QLineEdit::Normal, QString(), &accepted);
+  return accepted ? text.toStdString() : std::string();
+}
+
+FormWindow* QtHost::windowOf(const ui::Form& form) const {
+  auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+FormWindow& QtHost::windowFor(ui::Form& form) {
+  std::unique_ptr<FormWindow>& window = windows_[&form];
+  if (!window) window = std::make_unique<FormWindow>(form);
+  return *window;
+}
+
+void QtHost::ShowForm(ui::Form& form) {
+  FormWindow& window = windowFor(form);
+  if (placed_.insert(&form).second && form.look().centred) {
+    QRect place(QPoint(), window.size());
+    place.moveCenter(ScreenArea(window).center());
+    window.move(place.topLeft());
+  }
+  form.setShown(true);
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+void QtHost::HideForm(ui::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->hide();
+  form.setShown(false);
+}
+
+void QtHost::Minimise(ui::Form& form) {
+  if (FormWindow* window = windowOf(form)) window->showMinimized();
+}
+
+void QtHost::BringToFront(ui::Form& form) {
+  if (FormWindow* window = windowOf(form)) {
+    window->raise();
+    window->activateWindow();
+  }
+}
+
+void QtHost::PlaceBeside(ui::Form& form, const ui::Form& anchor) {
+  const FormWindow* beside = windowOf(anchor);
+  if (!beside) return;
+  FormWindow& window = windowFor(form);
+  const QRect area = ScreenArea(*beside);
+  const QRect frame = beside->frameGeometry();
+  const QSize size = window.frameGeometry().size();
+  const int x = std::max(area.left(), std::min(frame.right() + 1, area.right() + 1 - size.width()));
+  const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - size.height()));
+  window.move(x, y);
+  placed_.insert(&form);
+}
+
+// The window system moves the window while the button is held; this must
+// run while the press that asked for it is being handled.
+void QtHost::DragWindow(ui::Form& form) {
+  FormWindow* window = windowOf(form);
+  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+}
+
+void QtHost::OpenAddress(const std::string& address) {
+  QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
+}
+
+void QtHost::EndProgram() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+}  // namespace qtfront

@@ -1,0 +1,140 @@
+#include "qt/qt_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+class Window : public ui::Form {
+ public:
+  Window(ui::Host& host, int width, bool centred)
+      : ui::Form(host, "Window", {"Window", width, 3000, false, 0xFFFFFF, ui::Art::None, centred}) {
+  }
+};
+
+// Runs `answer` on the modal box the host is about to open.
+void WhenModal(std::function<void(QWidget&)> answer) {
+  QTimer::singleShot(0, [answer] { answer(*QApplication::activeModalWidget()); });
+}
+
+QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+TEST(QtHost, DoEventsRunsQueuedWork) {
+  qtfront::QtHost host;
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  host.DoEvents();
+  EXPECT_TRUE(ran);
+}
+
+TEST(QtHost, WaitUntilReturnsOnceEventsMakeItTrue) {
+  qtfront::QtHost host;
+  int steps = 0;
+  std::function<void()> step = [&] {
+    if (++steps < 3) QTimer::singleShot(0, step);
+  };
+  QTimer::singleShot(0, step);
+  host.WaitUntil([&] { return steps == 3; });
+  EXPECT_EQ(steps, 3);
+}
+
+TEST(QtHost, ClockCountsSecondsSinceMidnight) {
+  qtfront::QtHost host;
+  const double now = host.Clock();
+  EXPECT_GE(now, 0);
+  EXPECT_LT(now, 86400);
+}
+
+TEST(QtHost, MessageBoxesAreTitledAndAnswered) {
+  struct Case {
+    ui::Icon icon;
+    ui::Buttons buttons;
+    QMessageBox::Icon shownIcon;
+    QMessageBox::StandardButton press;
+    ui::Answer answer;
+  };
+  const Case cases[] = {
+      {ui::Icon::Critical, ui::Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, ui::Answer::Ok},
+      {ui::Icon::Question, ui::Buttons::YesNo, QMessageBox::Question, QMessageBox::Yes,
+       ui::Answer::Yes},
+      {ui::Icon::Critical, ui::Buttons::YesNo, QMessageBox::Critical, QMessageBox::No,
+       ui::Answer::No},
+  };
+  qtfront::QtHost host;
+  for (const Case& c : cases) {
+    QString title, text;
+    QMessageBox::Icon icon{};
+    WhenModal([&](QWidget& modal) {
+      auto& box = dynamic_cast<QMessageBox&>(modal);
+      title = box.windowTitle();
+      text = box.text();
+      icon = box.icon();
+      box.button(c.press)->click();
+    });
+    EXPECT_EQ(host.MessageBox("Sure?", c.icon, c.buttons), c.answer);
+    EXPECT_EQ(title, "Tarvolink");
+    EXPECT_EQ(text, "Sure?");
+    EXPECT_EQ(icon, c.shownIcon);
+  }
+}
+
+TEST(QtHost, InputBoxGivesTheTextOrNothingWhenCancelled) {
+  qtfront::QtHost host;
+  WhenModal([](QWidget& modal) {
+    auto& box = dynamic_cast<QInputDialog&>(modal);
+    EXPECT_EQ(box.windowTitle(), "Tarvolink");
+    box.setTextValue("Week 7");
+    box.accept();
+  });
+  EXPECT_EQ(host.InputBox("Simulate to which week?"), "Week 7");
+  WhenModal([](QWidget& modal) {
+    dynamic_cast<QInputDialog&>(modal).setTextValue("Week 9");
+    dynamic_cast<QInputDialog&>(modal).reject();
+  });
+  EXPECT_EQ(host.InputBox("Simulate to which week?"), "");
+}
+
+TEST(QtHost, ShowCentresOnceAndKeepsOneWindowPerForm) {
+  qtfront::QtHost host;
+  Window form(host, 4500, true);
+  EXPECT_EQ(host.windowOf(form), nullptr);
+  host.ShowForm(form);
+  qtfront::FormWindow* window = host.windowOf(form);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(form.visible());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Window");
+  EXPECT_EQ(window->geometry().center(), ScreenArea().center());
+
+  host.HideForm(form);
+  EXPECT_FALSE(form.visible());
+  EXPECT_FALSE(window->isVisible());
+  window->move(10, 20);  // where the user dragged it
+  host.Minimise(form);
+  host.ShowForm(form);
+  EXPECT_EQ(host.windowOf(form), window);
+  EXPECT_FALSE(window->isMinimized());
+  EXPECT_EQ(window->pos(), QPoint(10, 20));
+}
+
+TEST(QtHost, PlaceBesideStandsRightOfTheAnchorWithinTheScreen) {
+  qtfront::QtHost host;
+  Window anchor(host, 4500, true), tool(host, 3000, false);
+  host.ShowForm(anchor);
+  host.PlaceBeside(tool, anchor);
+  host.ShowForm(tool);
+  const QRect anchorFrame = host.windowOf(anchor)->frameGeometry();
+  EXPECT_EQ(host.windowOf(tool)->pos(), QPoint(anchorFrame.right() + 1, anchorFrame.top()));
+
+  host.windowOf(anchor)->move(ScreenArea().right() - 50, ScreenArea().top());
+  host.PlaceBeside(tool, anchor);
+  EXPECT_EQ(host.windowOf(tool)->frameGeometry().right(), ScreenArea().right());
+}
+
+}  // namespace
