@@ -6,16 +6,16 @@
 namespace match {
 namespace {
 
-// Marks a handler as running for its length.
-class BusyWhile {
+// Sets a flag for the length of a handler.
+class FlagWhile {
  public:
-  explicit BusyWhile(bool& busy) : busy_(busy) { busy_ = true; }
-  ~BusyWhile() { busy_ = false; }
-  BusyWhile(const BusyWhile&) = delete;
-  BusyWhile& operator=(const BusyWhile&) = delete;
+  explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagWhile() { flag_ = false; }
+  FlagWhile(const FlagWhile&) = delete;
+  FlagWhile& operator=(const FlagWhile&) = delete;
 
  private:
-  bool& busy_;
+  bool& flag_;
 };
 
 }  // namespace
@@ -60,19 +60,28 @@ void FStartGame::ShowLeague(ui::FileList& files, const ui::ListBox& leagues) {
   files.setFolder(folders_.league(leagues.item(leagues.selected())));
 }
 
-void FStartGame::File1_Click() { LoadRoster(File1, List1); }
+void FStartGame::File1_Click() { LoadRoster(File1, List1, loading1_); }
 
-void FStartGame::File2_Click() { LoadRoster(File2, List2); }
+void FStartGame::File2_Click() { LoadRoster(File2, List2, loading2_); }
 
-void FStartGame::LoadRoster(ui::FileList& files, std::vector<std::string>& roster) {
-  if (busy_) return;
-  BusyWhile busy(busy_);
-  roster.clear();
-  if (files.selected() >= 0)
-    league::LoadTeam(host(), roster, files.folder() / files.selectedName());
+void FStartGame::LoadRoster(ui::FileList& files, std::vector<std::string>& roster,
+                            Loading& loading) {
+  if (starting_) return;
+  if (loading.running) {
+    loading.again = true;
+    return;
+  }
+  FlagWhile running(loading.running);
+  do {
+    loading.again = false;
+    roster.clear();
+    if (files.selected() >= 0)
+      league::LoadTeam(host(), roster, files.folder() / files.selectedName());
+  } while (loading.again);
 }
 
 void FStartGame::Label2_Click() {
+  if (starting_) return;
   Hide();
   links_.ShowStartScreen();
 }
@@ -85,7 +94,7 @@ bool FStartGame::Chosen(const ui::FileList& files, const std::vector<std::string
 }
 
 void FStartGame::HighButton1_Click() {
-  if (busy_) return;
+  if (starting_ || loading1_.running || loading2_.running) return;
   const bool home = Chosen(File1, List1);
   const bool visitor = Chosen(File2, List2);
   // The left side plays at home, yet its missing roster is reported as the
@@ -97,7 +106,7 @@ void FStartGame::HighButton1_Click() {
   } else if (!visitor) {
     ui::Refuse(host(), "Please select a home team!");
   } else {
-    BusyWhile busy(busy_);
+    FlagWhile starting(starting_);
     game_.IsFranchise = false;
     game_.SetupGame(List1, File1.selectedName(), List2, File2.selectedName());
     Hide();

@@ -43,17 +43,26 @@ class FStartGame : public ui::Form {
   void HighButton1_Click();
 
  private:
+  // A side's roster load under way: LoadTeam lets the screens run, so a
+  // further pick on the same side waits and is loaded once this one is in.
+  struct Loading {
+    bool running = false;
+    bool again = false;
+  };
+
   static std::vector<std::string> LeagueNames();
   void ShowLeague(ui::FileList& files, const ui::ListBox& leagues);
-  void LoadRoster(ui::FileList& files, std::vector<std::string>& roster);
+  void LoadRoster(ui::FileList& files, std::vector<std::string>& roster, Loading& loading);
   static bool Chosen(const ui::FileList& files, const std::vector<std::string>& roster);
 
   const league::Folders& folders_;
   Game& game_;
   MatchLinks& links_;
-  // Set while a roster loads or the match is set up: both let the screens
-  // run, and a click meanwhile must not change the rosters being read.
-  bool busy_ = false;
+  Loading loading1_;
+  Loading loading2_;
+  // Set while "Begin" sets up the match from the two rosters; picks and a
+  // second "Begin" meanwhile are dropped (the screen is about to close).
+  bool starting_ = false;
 };
 
 }  // namespace match
