@@ -27,6 +27,7 @@ FStartGame::FStartGame(ui::Host& host, const league::Folders& folders, Game& gam
       folders_(folders),
       game_(game),
       links_(links) {
+  Label1.pointSize = 7;
   Label2.face = ui::Face::CloseGlyph;
   Label2.pointSize = 12;
   Label2.setCursor(ui::Cursor::UpArrow);
