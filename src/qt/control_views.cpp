@@ -66,7 +66,6 @@ class LabelView : public Clickable<QLabel> {
   LabelView(ui::Label& label, QWidget* parent) : Clickable(label, parent), label_(label) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(true);
     QFont font = this->font();
     if (label.pointSize > 0) font.setPointSize(label.pointSize);
     font.setUnderline(label.underline || label.link);
@@ -190,6 +189,13 @@ class TabStripView : public QWidget {
   std::vector<QWidget*> pages_;
 };
 
+// A caption breaks into lines only at blanks; a long word, such as a web
+// address, is cut at the edge instead of broken.
+void ShowCaption(QLabel& view, const std::string& caption) {
+  view.setWordWrap(caption.find(' ') != std::string::npos);
+  view.setText(ToQt(caption));
+}
+
 int SelectedRow(const QListWidget& list) {
   const QList<QListWidgetItem*> chosen = list.selectedItems();
   return chosen.isEmpty() ? -1 : list.row(chosen.front());
@@ -292,8 +298,7 @@ QWidget* Create(ui::Control& control, QWidget* parent) {
 void RefreshContent(ui::Control& control, QWidget& view) {
   switch (control.kind()) {
     case ui::Kind::Label:
-      static_cast<QLabel&>(view).setText(ToQt(static_cast<ui::Label&>(control).caption()));
-      return;
+      return ShowCaption(static_cast<QLabel&>(view), static_cast<ui::Label&>(control).caption());
     case ui::Kind::Button:
       static_cast<QPushButton&>(view).setText(ToQt(static_cast<ui::Button&>(control).caption()));
       return;
