@@ -2,9 +2,22 @@
 
 #include <chrono>
 #include <cstdint>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 namespace league {
 namespace {
+
+// The finest clock reading at hand: the processor's cycle counter where
+// there is one (a few cycles to read), else the steady clock.
+std::uint64_t ClockReading() {
+#if defined(__x86_64__) || defined(__i386__)
+  return __rdtsc();
+#else
+  return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+#endif
+}
 
 // A splitmix64 generator whose state takes in the clock on every draw. The
 // reading is folded into the running state rather than replacing it, so
@@ -12,8 +25,7 @@ namespace {
 class ClockSeeded : public RandomSource {
  public:
   int Draw(int maxValue) override {
-    auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    state_ += 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(now);
+    state_ += 0x9E3779B97F4A7C15ull ^ ClockReading();
     std::uint64_t z = state_;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
