@@ -30,38 +30,20 @@ Franchise::Franchise(Screens& screens)
   onMouseDown = [this] { XTab1_MouseDown(); };
 }
 
+// Leagues by letter, "Rank F" first; anything else counts as "Rank F".
+static size_t LeagueIndex(std::string_view rank) {
+  char letter = rank.empty() ? 'F' : rank.back();
+  return letter >= 'A' && letter <= 'F' ? 'F' - letter : 0;
+}
+
 std::vector<std::string>& Franchise::leagueList(std::string_view rank) {
-  switch (rank.back()) {
-    case 'A':
-      return RankA;
-    case 'B':
-      return RankB;
-    case 'C':
-      return RankC;
-    case 'D':
-      return RankD;
-    case 'E':
-      return RankE;
-    default:
-      return RankF;
-  }
+  std::vector<std::string>* lists[] = {&RankF, &RankE, &RankD, &RankC, &RankB, &RankA};
+  return *lists[LeagueIndex(rank)];
 }
 
 ui::ListBox& Franchise::standings(std::string_view rank) {
-  switch (rank.back()) {
-    case 'A':
-      return StatRankA;
-    case 'B':
-      return StatRankB;
-    case 'C':
-      return StatRankC;
-    case 'D':
-      return StatRankD;
-    case 'E':
-      return StatRankE;
-    default:
-      return StatRankF;
-  }
+  ui::ListBox* lists[] = {&StatRankF, &StatRankE, &StatRankD, &StatRankC, &StatRankB, &StatRankA};
+  return *lists[LeagueIndex(rank)];
 }
 
 std::string RosterLine(const std::string& record) {

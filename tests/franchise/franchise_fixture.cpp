@@ -29,6 +29,12 @@ void FranchiseTest::WriteLeagues() {
                 70 + i);
 }
 
+int FranchiseTest::FileSavedBoxes() const {
+  int n = 0;
+  for (const auto& box : host.boxes) n += box.text == "File saved!";
+  return n;
+}
+
 std::vector<std::string> FranchiseTest::TeamFile(const std::string& rank,
                                                  const std::string& name) const {
   return GameFolder::Lines(folder.league(rank) / name);

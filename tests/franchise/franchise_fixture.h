@@ -27,6 +27,8 @@ class FranchiseTest : public ::testing::Test {
   void WriteTeam(const std::string& rank, const std::string& name, int overall = 80);
   // Six teams per league, named "<letter>0 Team" ... "<letter>5 Team".
   void WriteLeagues();
+  // How many "File saved!" boxes were shown.
+  int FileSavedBoxes() const;
   std::vector<std::string> TeamFile(const std::string& rank, const std::string& name) const;
 };
 

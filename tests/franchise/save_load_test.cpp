@@ -19,11 +19,6 @@ class SaveLoadTest : public FranchiseTest {
     screen.Season.setCaption("2");
     screen.Champion.setCaption("1");
   }
-  int FileSavedBoxes() const {
-    int n = 0;
-    for (const auto& box : host.boxes) n += box.text == "File saved!";
-    return n;
-  }
 };
 
 TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {

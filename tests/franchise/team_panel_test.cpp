@@ -24,11 +24,6 @@ class TeamPanelTest : public FranchiseTest {
   static void ScriptTeam(ScriptedRandom& random, int draw) {
     for (int player = 0; player < 11; ++player) random.Add({1, 1, draw, draw, draw, draw, 1});
   }
-  int FileSavedBoxes() const {
-    int n = 0;
-    for (const auto& box : host.boxes) n += box.text == "File saved!";
-    return n;
-  }
 };
 
 TEST_F(TeamPanelTest, GenerateShowsTheLastTeamReversed) {
