@@ -73,7 +73,10 @@ class LabelView : public Clickable<QLabel> {
     const std::optional<ui::Rgb> ink = label.link && !label.textColor ? 0x0000FF : label.textColor;
     if (ink) {
       QPalette palette = this->palette();
-      palette.setColor(QPalette::WindowText, ToColor(*ink));
+      // A disabled label keeps the greyed text of the style.
+      for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, ToColor(*ink));
+      }
       setPalette(palette);
     }
     if (label.backColor) Paint(*this, *label.backColor);
