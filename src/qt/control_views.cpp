@@ -58,6 +58,7 @@ class Clickable : public Base {
     if (event->button() == Qt::LeftButton) control_.dblClick();
   }
 
+ private:
   ui::Control& control_;
 };
 
