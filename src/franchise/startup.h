@@ -11,7 +11,7 @@ namespace franchise {
 class Screens;
 
 // The maker's home page, opened by the link label.
-inline constexpr const char* kMakerAddress = "https://tarvolink.example.org/";
+inline constexpr const char* kMakerAddress = "www.example.org";
 
 class Startup : public ui::Form {
  public:
