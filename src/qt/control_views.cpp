@@ -138,6 +138,13 @@ class TabStripView : public QWidget {
       pages_.push_back(new QWidget(this));
       pages_.back()->setGeometry(rect());
     }
+    // The tabs share the strip's width, as many as there are, with no
+    // scroll buttons: six league tabs fit a narrow window.
+    bar_->setUsesScrollButtons(false);
+    bar_->setElideMode(Qt::ElideNone);
+    const int count = std::max<int>(1, int(strip.tabs().size()));
+    bar_->setStyleSheet(QString("QTabBar::tab { width: %1px; padding: 4px 0px; }")
+                            .arg(std::max(1, width() / count - 2)));
     bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
     bar_->raise();
     bar_->installEventFilter(this);
