@@ -141,7 +141,7 @@ void QtHost::PlaceBeside(ui::Form& form, const ui::Form& anchor) {
 // run while the press that asked for it is being handled.
 void QtHost::DragWindow(ui::Form& form) {
   FormWindow* window = windowOf(form);
-  if (window && window->windowHandle()) window->windowHandle()->startSystemMove();
+  if (window) drag_.Arm(window->windowHandle());
 }
 
 void QtHost::OpenAddress(const std::string& address) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "qt/form_window.h"
+#include "qt/window_drag.h"
 #include "ui/host.h"
 
 namespace qtfront {
@@ -45,6 +46,7 @@ class QtHost : public ui::Host {
   // Forms whose windows have a place: shown once, or put beside another.
   std::unordered_set<const ui::Form*> placed_;
   std::chrono::steady_clock::time_point lastPump_;
+  WindowDrag drag_;
 };
 
 }  // namespace qtfront
