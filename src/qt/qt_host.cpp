@@ -137,8 +137,8 @@ void QtHost::PlaceBeside(ui::Form& form, const ui::Form& anchor) {
   placed_.insert(&form);
 }
 
-// The window system moves the window while the button is held; this must
-// run while the press that asked for it is being handled.
+// Called while the press that asked for it is handled: the move starts as
+// soon as the mouse moves with that button held.
 void QtHost::DragWindow(ui::Form& form) {
   FormWindow* window = windowOf(form);
   if (window) drag_.Arm(window->windowHandle());
