@@ -39,8 +39,8 @@ struct Silent {
 
 // Target: under 20 us a match. One face-off and 600 steps, the message pump
 // after every step included. A match asks for about 1,070 clock-seeded draws,
-// which alone cost twice the target (see bench_random); the benchmark below
-// sets the engine's own work apart from them.
+// some 13 us of it (see bench_random); the benchmark below sets the engine's
+// own work apart from them.
 void BM_SilentMatch(benchmark::State& state) {
   Silent silent;
   for (auto _ : state) {

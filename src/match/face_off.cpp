@@ -1,31 +1,28 @@
 // The face-off: a plain coin flip between the two centres.
 #include "league/random.h"
 #include "match/match_engine.h"
-#include "match/position_lookup.h"
 
 namespace match {
 namespace {
 
-// A side's centre, or its right wing when it has none; "" when neither.
-const std::string& FaceOffTaker(const std::vector<std::string>& lineup) {
-  static const std::string kNobody;
-  const std::string* taker = LastHolding(lineup, "CF");
-  if (!taker) taker = LastHolding(lineup, "RF");
-  return taker ? *taker : kNobody;
+// A side's centre, or its right wing when it has none; nullptr when neither.
+const MatchPlayer* FaceOffTaker(const Lineup& lineup) {
+  const MatchPlayer* taker = lineup.LastHolding(Code::CF);
+  return taker ? taker : lineup.LastHolding(Code::RF);
 }
 
 }  // namespace
 
 void MatchEngine::FaceOff() {
   if (league::RandomInt(2) == 1) {
-    PuckCarrier = FaceOffTaker(Line1Stats);
+    PuckCarrier = FaceOffTaker(line1Stats_);
     Possession = 1;
   } else {
-    PuckCarrier = FaceOffTaker(Line2Stats);
+    PuckCarrier = FaceOffTaker(line2Stats_);
     Possession = 2;
   }
   FillLines();
-  if (output_.ShowsPlay()) output_.WriteLine(NameOf(PuckCarrier) + " wins the face off!");
+  Tell({NameOf(PuckCarrier), " wins the face off!"});
   PlayState = league::RandomInt(6);
 }
 

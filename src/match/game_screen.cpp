@@ -61,10 +61,9 @@ void Game::SetupGame(const std::vector<std::string>& homeList, const std::string
   Label4.setCaption("0");
   Line1.clear();
   Line2.clear();
-  engine_.Line1Stats.clear();
-  engine_.Line2Stats.clear();
-  LoadSide(homeList, engine_.Line1Stats, Line1, true);
-  LoadSide(visitorList, engine_.Line2Stats, Line2, false);
+  engine_.ClearLineups();
+  LoadSide(homeList, Line1, true);
+  LoadSide(visitorList, Line2, false);
   for (ui::ProgressBar* bar : {&Period1, &Period2, &Period3}) bar->setValue(0);
   StopClocks();
   HighButton1.setVisible(true);
@@ -74,12 +73,11 @@ void Game::SetupGame(const std::vector<std::string>& homeList, const std::string
 
 // Indexed rather than iterated: the screens run after each player, and the
 // roster must not be read through a stale iterator if they touch it.
-void Game::LoadSide(const std::vector<std::string>& roster, std::vector<std::string>& lineup,
-                    ui::ListBox& lines, bool home) {
+void Game::LoadSide(const std::vector<std::string>& roster, ui::ListBox& lines, bool home) {
   for (size_t i = 0; i < roster.size(); ++i) {
     const std::string& record = roster[i];
     if (PlaysInMatch(record)) {
-      lineup.push_back(record);
+      engine_.AddToLineup(home ? 1 : 2, record);
       lines.add(GameLine(record));
       if (ui::Label* label = RinkLabel(league::GetPlayerField(record, "Position"), home))
         label->setCaption(league::GetPlayerField(record, "Overall"));
@@ -174,10 +172,7 @@ void Game::Label5_Click() {
     return;
   }
   for (ui::Label* caption : {&GVisitor, &GHome, &Label3, &Label4}) caption->setCaption("");
-  engine_.LineList.clear();
-  engine_.DefList.clear();
-  engine_.Line1Stats.clear();
-  engine_.Line2Stats.clear();
+  engine_.ClearLineups();
   for (ui::ListBox* list : {&Events, &Line1, &Line2}) list->clear();
   HighButton1.setVisible(true);
   HighButton2.setVisible(false);

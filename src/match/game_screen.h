@@ -96,8 +96,7 @@ class Game : public ui::Form, private MatchOutput {
   void WriteLine(const std::string& line) override { Events.insertTop(line); }
   void AddGoal(int possession) override;
 
-  void LoadSide(const std::vector<std::string>& roster, std::vector<std::string>& lineup,
-                ui::ListBox& lines, bool home);
+  void LoadSide(const std::vector<std::string>& roster, ui::ListBox& lines, bool home);
   ui::Label* RinkLabel(const std::string& position, bool home);
   // One step of a period; false once its bar is full.
   bool AdvancePeriod(ui::ProgressBar& bar);

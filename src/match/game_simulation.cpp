@@ -6,20 +6,18 @@ GameSimulation::GameSimulation(ui::Host& host, MatchLinks& links) : host_(host),
 
 void GameSimulation::LoadSimTeams(const std::vector<std::string>& rosterOne,
                                   const std::vector<std::string>& rosterTwo) {
-  engine_.Line1Stats.clear();
-  engine_.Line2Stats.clear();
+  engine_.ClearLineups();
   SimScore1 = 0;
   SimScore2 = 0;
-  LoadLineup(rosterOne, engine_.Line1Stats);
-  LoadLineup(rosterTwo, engine_.Line2Stats);
+  LoadLineup(rosterOne, 1);
+  LoadLineup(rosterTwo, 2);
 }
 
 // Indexed rather than iterated: the screens run after each player and the
 // roster must not be read through a stale iterator if they touch it.
-void GameSimulation::LoadLineup(const std::vector<std::string>& roster,
-                                std::vector<std::string>& lineup) {
+void GameSimulation::LoadLineup(const std::vector<std::string>& roster, int side) {
   for (size_t i = 0; i < roster.size(); ++i) {
-    if (PlaysInMatch(roster[i])) lineup.push_back(roster[i]);
+    if (PlaysInMatch(roster[i])) engine_.AddToLineup(side, roster[i]);
     host_.DoEvents();
   }
 }

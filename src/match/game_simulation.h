@@ -35,7 +35,8 @@ class GameSimulation : private MatchOutput {
   bool ShowsPlay() const override { return false; }
   void WriteLine(const std::string&) override {}
   void AddGoal(int possession) override;
-  void LoadLineup(const std::vector<std::string>& roster, std::vector<std::string>& lineup);
+  // `side`: 1 home, 2 visitor.
+  void LoadLineup(const std::vector<std::string>& roster, int side);
 
   ui::Host& host_;
   MatchLinks& links_;

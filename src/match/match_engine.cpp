@@ -1,9 +1,8 @@
 #include "match/match_engine.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "league/player_record.h"
-#include "match/position_lookup.h"
 
 namespace match {
 
@@ -11,32 +10,38 @@ bool PlaysInMatch(std::string_view record) {
   return league::GetPlayerField(record, "Training") == "N";
 }
 
+void MatchEngine::ClearLineups() {
+  const std::array<const MatchPlayer**, 3> named = {&PuckCarrier, &Defender, &LastPasser};
+  // Copied whole before any is stored: two names may share a player, or a
+  // copy made at an earlier reload.
+  std::array<MatchPlayer, 3> copies;
+  for (size_t i = 0; i < named.size(); ++i)
+    if (*named[i]) copies[i] = **named[i];
+  kept_ = std::move(copies);
+  for (size_t i = 0; i < named.size(); ++i)
+    if (*named[i]) *named[i] = &kept_[i];
+
+  line1Stats_.clear();
+  line2Stats_.clear();
+  lineList_ = defList_ = WorkList();
+}
+
+void MatchEngine::AddToLineup(int side, std::string record) {
+  (side == 1 ? line1Stats_ : line2Stats_).Add(std::move(record));
+}
+
 // Both work lists hold their lineup reversed and are walked with the count of
 // the attacking lineup: a shorter defending lineup leaves empty items first
 // in DefList, a longer one loses its players past that count.
 void MatchEngine::FillLines() {
-  const std::vector<std::string>* attack = nullptr;
-  const std::vector<std::string>* defend = nullptr;
-  if (Possession == 1) {
-    attack = &Line1Stats;
-    defend = &Line2Stats;
-  } else if (Possession == 2) {
-    attack = &Line2Stats;
-    defend = &Line1Stats;
+  if (Possession != 1 && Possession != 2) {
+    lineList_ = defList_ = WorkList();
+    return;
   }
-  const size_t count = attack ? attack->size() : 0;
-  // Assigned in place rather than cleared and refilled, so the strings keep
-  // their buffers and a step allocates nothing.
-  LineList.resize(count);
-  DefList.resize(count);
-  for (size_t j = 0; j < count; ++j) {
-    const size_t i = count - 1 - j;
-    LineList[j] = (*attack)[i];
-    if (i < defend->size())
-      DefList[j] = (*defend)[i];
-    else
-      DefList[j].clear();
-  }
+  const Lineup& attack = Possession == 1 ? line1Stats_ : line2Stats_;
+  const Lineup& defend = Possession == 1 ? line2Stats_ : line1Stats_;
+  lineList_ = WorkList(attack, attack.size());
+  defList_ = WorkList(defend, attack.size());
 }
 
 void MatchEngine::GameTick() {
@@ -59,7 +64,7 @@ void MatchEngine::GameTick() {
 // After a steal or a save the defending side has the puck and passes it out
 // on the next step.
 void MatchEngine::Turnover() {
-  LastPasser = NameOf(PuckCarrier);
+  LastPasser = PuckCarrier;
   PuckCarrier = Defender;
   Possession = Possession == 1 ? 2 : 1;
   FillLines();
@@ -67,17 +72,28 @@ void MatchEngine::Turnover() {
 }
 
 void MatchEngine::NotePasser() {
-  if (std::any_of(LineList.begin(), LineList.end(),
-                  [this](const std::string& item) { return HoldsCode(item, PuckPosition); }))
-    LastPasser = NameOf(PuckCarrier);
+  if (lineList_.LastHolding(PuckPosition)) LastPasser = PuckCarrier;
 }
 
+// The last holder in the work list keeps the puck; the others only had it
+// long enough for a line of play-by-play each.
 void MatchEngine::Receive(std::string_view verb) {
-  for (const std::string& item : LineList) {
-    if (!HoldsCode(item, PuckPosition)) continue;
-    PuckCarrier = item;
-    if (output_.ShowsPlay()) output_.WriteLine(LastPasser + std::string(verb) + NameOf(item));
+  const MatchPlayer* receiver = lineList_.LastHolding(PuckPosition);
+  if (!receiver) return;
+  if (output_.ShowsPlay()) {
+    for (size_t i = 0; i < lineList_.size(); ++i) {
+      const MatchPlayer* item = lineList_[i];
+      if (item && item->Holds(PuckPosition)) Tell({NameOf(LastPasser), verb, item->name});
+    }
   }
+  PuckCarrier = receiver;
+}
+
+void MatchEngine::Tell(std::initializer_list<std::string_view> parts) {
+  if (!output_.ShowsPlay()) return;
+  std::string line;
+  for (std::string_view part : parts) line += part;
+  output_.WriteLine(line);
 }
 
 }  // namespace match

@@ -4,9 +4,12 @@
 // The live match screen and the silent simulation each own one engine; its
 // state lasts for the program's run, so a match starts where the last one
 // left the puck.
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "match/position_lookup.h"
 
 namespace match {
 
@@ -39,20 +42,29 @@ class MatchEngine {
   static constexpr int kFaceOffDue = -2;
 
   int PlayState = 0;
-  std::string PuckCarrier;  // the whole record; "" when nobody has the puck
-  std::string LastPasser;   // a name
-  std::string PuckPosition;
-  int Possession = 0;    // 1 home, 2 visitor; 0 before the first face-off
-  std::string Defender;  // the record that faced the last shot
-  std::string DefenderPosition;
+  // The players the state names point into the lineups, or at the engine's
+  // own copies once the lineups are reloaded; nullptr stands for nobody.
+  const MatchPlayer* PuckCarrier = nullptr;
+  const MatchPlayer* LastPasser = nullptr;  // only his Name is read
+  Code PuckPosition = Code::Empty;          // where the puck was last passed to
+  int Possession = 0;                       // 1 home, 2 visitor; 0 before the first face-off
+  const MatchPlayer* Defender = nullptr;    // who faced the last shot
+  Code DefenderPosition = Code::Empty;
 
   // The lead lines of the home and the visitor side, in roster order.
-  std::vector<std::string> Line1Stats;
-  std::vector<std::string> Line2Stats;
+  const Lineup& Line1Stats() const { return line1Stats_; }
+  const Lineup& Line2Stats() const { return line2Stats_; }
   // The attacking and the defending lineup, both reversed, rebuilt by
   // FillLines for the side in possession.
-  std::vector<std::string> LineList;
-  std::vector<std::string> DefList;
+  const WorkList& LineList() const { return lineList_; }
+  const WorkList& DefList() const { return defList_; }
+
+  // Empties the lineups and the work lists. The carrier, the defender and
+  // the passer the state names live on as the engine's own copies, since
+  // the state carries over to the next match.
+  void ClearLineups();
+  // Appends a record to the home (1) or the visitor (2) lead line.
+  void AddToLineup(int side, std::string record);
 
   void FillLines();
   void GameTick();
@@ -68,8 +80,15 @@ class MatchEngine {
   void NotePasser();
   // Every attacking player at the puck's new code takes it in turn.
   void Receive(std::string_view verb);
+  // A play-by-play line made of `parts`, built only when play is shown.
+  void Tell(std::initializer_list<std::string_view> parts);
 
   MatchOutput& output_;
+  Lineup line1Stats_;
+  Lineup line2Stats_;
+  WorkList lineList_;
+  WorkList defList_;
+  std::array<MatchPlayer, 3> kept_;  // the named players, once their lineup is gone
 };
 
 }  // namespace match

@@ -1,25 +1,56 @@
 #include "match/position_lookup.h"
 
+#include <utility>
+
 #include "league/basic_text.h"
 #include "league/player_record.h"
 
 namespace match {
+namespace {
 
-bool HoldsCode(std::string_view record, std::string_view code) {
-  return league::ContainsText(1, record, code);
-}
-
-const std::string* LastHolding(const std::vector<std::string>& list, std::string_view code) {
-  const std::string* found = nullptr;
-  for (const std::string& item : list)
-    if (HoldsCode(item, code)) found = &item;
-  return found;
-}
-
-std::string NameOf(std::string_view record) { return league::GetPlayerField(record, "Name"); }
+constexpr std::array<std::string_view, kCodeCount> kCodeTexts = {"",   "GO", "LD", "RD",
+                                                                 "LF", "CF", "RF"};
 
 int RatingOf(std::string_view record, std::string_view field) {
   return league::LeadingInt(league::GetPlayerField(record, field));
+}
+
+}  // namespace
+
+std::string_view TextOf(Code code) { return kCodeTexts[static_cast<int>(code)]; }
+
+MatchPlayer::MatchPlayer(std::string text)
+    : record(std::move(text)),
+      name(league::GetPlayerField(record, "Name")),
+      shooting(RatingOf(record, "Shooting")),
+      defense(RatingOf(record, "Defense")) {
+  for (std::size_t code = 0; code < kCodeCount; ++code)
+    if (league::ContainsText(1, record, TextOf(static_cast<Code>(code)))) codes |= 1u << code;
+}
+
+std::string_view NameOf(const MatchPlayer* player) {
+  if (!player) return {};
+  return player->name;
+}
+
+void Lineup::Add(std::string record) {
+  const MatchPlayer& player = players_.emplace_back(std::move(record));
+  for (std::size_t code = 0; code < kCodeCount; ++code) {
+    if (!player.Holds(static_cast<Code>(code))) continue;
+    Holders& holders = holders_[code];
+    if (!holders.first) holders = {players_.size() - 1, &player, &player};
+    holders.last = &player;
+  }
+}
+
+void Lineup::clear() {
+  players_.clear();
+  holders_ = {};
+}
+
+const MatchPlayer* WorkList::operator[](std::size_t i) const {
+  const std::size_t index = count_ - 1 - i;
+  return index < lineup_->size() ? &(*lineup_)[index] : nullptr;
 }
 
 }  // namespace match

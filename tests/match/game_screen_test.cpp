@@ -57,8 +57,8 @@ TEST_F(GameTest, SetupShowsTheLeadLinesOnBothTabs) {
   EXPECT_EQ(game.XTab1.current(), 0);
   EXPECT_EQ(game.RHome.caption(), "Home Club");
   EXPECT_EQ(game.GVisitor.caption(), "Away Club");
-  EXPECT_EQ(game.engine().Line1Stats, matchtest::Lineup("Home"));
-  EXPECT_EQ(game.engine().Line2Stats, matchtest::Lineup("Away"));
+  EXPECT_EQ(matchtest::Records(game.engine().Line1Stats()), matchtest::Lineup("Home"));
+  EXPECT_EQ(matchtest::Records(game.engine().Line2Stats()), matchtest::Lineup("Away"));
   EXPECT_EQ(game.Line1.items().front(), "GO - Gus Home (80)");
   EXPECT_EQ(game.Line2.count(), 6);
   EXPECT_TRUE(game.HighButton1.visible());
@@ -143,7 +143,7 @@ TEST_F(GameTest, GoalAddsOneToTheAttackersCaption) {
   game.Label4.setCaption("9");
   match::MatchEngine& engine = game.engine();
   engine.PlayState = match::MatchEngine::kShoot;
-  engine.LastPasser = "Lin Away";
+  engine.LastPasser = &engine.Line2Stats()[3];  // Lin Away
   random.Add({1, 50, 110, 1, 105});
   game.Timer1.tick();
   EXPECT_EQ(game.Label4.caption(), "10");
@@ -204,8 +204,8 @@ TEST_F(GameTest, CloseGlyphLeavesAnExhibitionAndClearsTheScreen) {
     EXPECT_EQ(caption->caption(), "") << caption->name();
   EXPECT_EQ(game.Events.count(), 0);
   EXPECT_EQ(game.Line1.count(), 0);
-  EXPECT_TRUE(game.engine().Line1Stats.empty());
-  EXPECT_TRUE(game.engine().LineList.empty());
+  EXPECT_TRUE(game.engine().Line1Stats().empty());
+  EXPECT_TRUE(game.engine().LineList().empty());
   EXPECT_TRUE(game.HighButton1.visible());
   EXPECT_FALSE(game.HighButton2.visible());
   // Left for the next set-up to renew.

@@ -14,6 +14,8 @@ namespace {
 
 using matchtest::FakeLinks;
 using matchtest::Lineup;
+using matchtest::RecordOf;
+using matchtest::Records;
 using matchtest::Roster;
 
 // Answers each draw by its bound, for matches too long to script draw by draw.
@@ -48,8 +50,8 @@ TEST_F(SimulationTest, LineupsAreTheLeadLinesInRosterOrder) {
   std::vector<std::string> odd = Roster("Away");
   odd.push_back(matchtest::Player("Odd Away", "GO", 50, 50, "n"));
   simulation.LoadSimTeams(Roster("Home"), odd);
-  EXPECT_EQ(simulation.engine().Line1Stats, Lineup("Home"));
-  EXPECT_EQ(simulation.engine().Line2Stats, Lineup("Away"));
+  EXPECT_EQ(Records(simulation.engine().Line1Stats()), Lineup("Home"));
+  EXPECT_EQ(Records(simulation.engine().Line2Stats()), Lineup("Away"));
   EXPECT_EQ(simulation.SimScore1, 0);
   EXPECT_EQ(simulation.SimScore2, 0);
   EXPECT_EQ(host.doEventsCalls, 23);  // after every roster item
@@ -72,15 +74,15 @@ TEST_F(SimulationTest, NextFixtureStartsAtNilButWhereThePuckWasLeft) {
   simulation.LoadSimTeams(Roster("Home"), Roster("Away"));
   simulation.SimGame();
   const match::MatchEngine& engine = simulation.engine();
-  const std::string position = engine.PuckPosition;
-  const std::string carrier = engine.PuckCarrier;
-  ASSERT_FALSE(position.empty());
+  const match::Code position = engine.PuckPosition;
+  const std::string carrier = RecordOf(engine.PuckCarrier);
+  ASSERT_NE(position, match::Code::Empty);
   EXPECT_EQ(links.scores.back(), (std::pair<int, int>{0, 0}));
 
   simulation.LoadSimTeams(Roster("Other"), Roster("Away"));
   EXPECT_EQ(engine.PuckPosition, position);
-  EXPECT_EQ(engine.PuckCarrier, carrier);
-  EXPECT_EQ(engine.Line1Stats, Lineup("Other"));
+  EXPECT_EQ(RecordOf(engine.PuckCarrier), carrier);
+  EXPECT_EQ(Records(engine.Line1Stats()), Lineup("Other"));
 }
 
 // Both sides drawn alike, so over many matches the home and the visitor

@@ -7,11 +7,16 @@
 
 namespace {
 
+using match::Code;
 using match::MatchEngine;
+using match::MatchPlayer;
 using matchtest::Lineup;
+using matchtest::LoadLineups;
 using matchtest::Name;
 using matchtest::Player;
 using matchtest::RecordingOutput;
+using matchtest::RecordOf;
+using matchtest::Records;
 using Lines = std::vector<std::string>;
 
 // Lineup indexes of each position.
@@ -19,16 +24,17 @@ enum { kGO, kLD, kRD, kLF, kCF, kRF };
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() {
-    engine.Line1Stats = home;
-    engine.Line2Stats = away;
-  }
+  EngineTest() { LoadLineups(engine, home, away); }
+
+  // The players of the lineups as loaded, by lineup index.
+  const MatchPlayer* Home(int index) const { return &engine.Line1Stats()[index]; }
+  const MatchPlayer* Away(int index) const { return &engine.Line2Stats()[index]; }
 
   // The home side has the puck with Cy (CF, Shooting 90) about to shoot.
   void HomeShoots() {
     engine.Possession = 1;
-    engine.PuckCarrier = home[kCF];
-    engine.LastPasser = "Lin Home";
+    engine.PuckCarrier = Home(kCF);
+    engine.LastPasser = Home(kLF);
     engine.PlayState = MatchEngine::kShoot;
   }
 
@@ -64,68 +70,72 @@ TEST(FillLines, ReversesBothListsAndWalksTheAttackersCount) {
   for (const auto& c : cases) {
     RecordingOutput output;
     MatchEngine engine{output};
-    engine.Possession = c.possession;
-    engine.Line1Stats = c.line1;
-    engine.Line2Stats = c.line2;
-    engine.LineList = {"stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale"};
-    engine.DefList = engine.LineList;
+    LoadLineups(engine, c.line1, c.line2);
+    // Lists of the other side first: nothing of them may stay.
+    engine.Possession = c.possession == 1 ? 2 : 1;
     engine.FillLines();
-    EXPECT_EQ(engine.LineList, c.lineList) << "possession " << c.possession;
-    EXPECT_EQ(engine.DefList, c.defList) << "possession " << c.possession;
+    engine.Possession = c.possession;
+    engine.FillLines();
+    EXPECT_EQ(Records(engine.LineList()), c.lineList) << "possession " << c.possession;
+    EXPECT_EQ(Records(engine.DefList()), c.defList) << "possession " << c.possession;
   }
 }
 
 TEST_F(EngineTest, PassFollowsTheTableAndRedrawsFromADefenseman) {
   struct Case {
-    const char* from;
+    Code from;
     std::initializer_list<int> draws;
     std::vector<int> bounds;
-    const char* to;
+    Code to;
     int receiver;
   };
   const Case cases[] = {
-      {"RF", {1}, {2}, "CF", kCF},       {"RF", {2}, {2}, "LF", kLF},
-      {"CF", {1}, {2}, "RF", kRF},       {"CF", {2}, {2}, "LF", kLF},
-      {"LF", {1}, {2}, "CF", kCF},       {"LF", {2}, {2}, "RF", kRF},
-      {"RD", {2, 1}, {2, 3}, "LF", kLF}, {"RD", {1, 2}, {2, 3}, "CF", kCF},
-      {"LD", {2, 3}, {2, 3}, "RF", kRF}, {"LD", {1, 1}, {2, 3}, "LF", kLF},
+      {Code::RF, {1}, {2}, Code::CF, kCF},       {Code::RF, {2}, {2}, Code::LF, kLF},
+      {Code::CF, {1}, {2}, Code::RF, kRF},       {Code::CF, {2}, {2}, Code::LF, kLF},
+      {Code::LF, {1}, {2}, Code::CF, kCF},       {Code::LF, {2}, {2}, Code::RF, kRF},
+      {Code::RD, {2, 1}, {2, 3}, Code::LF, kLF}, {Code::RD, {1, 2}, {2, 3}, Code::CF, kCF},
+      {Code::LD, {2, 3}, {2, 3}, Code::RF, kRF}, {Code::LD, {1, 1}, {2, 3}, Code::LF, kLF},
   };
   for (const auto& c : cases) {
     test::ScriptedRandom random(c.draws);
     output.lines.clear();
     engine.Possession = 1;
-    engine.PuckCarrier = home[kRD];
+    engine.PuckCarrier = Home(kRD);
     engine.PuckPosition = c.from;
-    engine.LastPasser = "Before";
+    engine.LastPasser = Away(kCF);
     engine.PlayState = 3;
     engine.GameTick();
-    EXPECT_EQ(random.bounds, c.bounds) << c.from;
-    EXPECT_EQ(engine.PuckPosition, c.to) << c.from;
-    EXPECT_EQ(engine.PuckCarrier, home[c.receiver]) << c.from;
-    EXPECT_EQ(engine.LastPasser, "Ray Home") << c.from;
-    EXPECT_EQ(output.lines, Lines{"Ray Home passes it to " + Name(home[c.receiver])}) << c.from;
-    EXPECT_EQ(engine.PlayState, 2) << c.from;
+    const std::string_view from = match::TextOf(c.from);
+    EXPECT_EQ(random.bounds, c.bounds) << from;
+    EXPECT_EQ(match::TextOf(engine.PuckPosition), match::TextOf(c.to)) << from;
+    EXPECT_EQ(engine.PuckCarrier, Home(c.receiver)) << from;
+    EXPECT_EQ(engine.LastPasser, Home(kRD)) << from;
+    EXPECT_EQ(output.lines, Lines{"Ray Home passes it to " + Name(home[c.receiver])}) << from;
+    EXPECT_EQ(engine.PlayState, 2) << from;
   }
 }
 
+// "GO" is outside the pass table, and this home side has no goalie.
 TEST_F(EngineTest, PassToACodeNobodyHoldsKeepsCarrierAndPasser) {
+  LoadLineups(engine, {home[kLD], home[kRD], home[kLF], home[kCF], home[kRF]}, away);
+  const MatchPlayer* ray = &engine.Line1Stats()[1];
   test::ScriptedRandom random{1};
   engine.Possession = 1;
-  engine.PuckCarrier = home[kRD];
-  engine.PuckPosition = "XX";
-  engine.LastPasser = "Before";
+  engine.PuckCarrier = ray;
+  engine.PuckPosition = Code::GO;
+  engine.LastPasser = Away(kCF);
   engine.PlayState = 1;
   engine.GameTick();
-  EXPECT_EQ(engine.PuckPosition, "XX");
-  EXPECT_EQ(engine.PuckCarrier, home[kRD]);
-  EXPECT_EQ(engine.LastPasser, "Before");
+  EXPECT_EQ(engine.PuckPosition, Code::GO);
+  EXPECT_EQ(engine.PuckCarrier, ray);
+  EXPECT_EQ(engine.LastPasser, Away(kCF));
   EXPECT_TRUE(output.lines.empty());
   EXPECT_EQ(engine.PlayState, MatchEngine::kShoot);
 }
 
 TEST_F(EngineTest, FirstMatchPassesReachEveryPlayerUntilAnOutletSetsACode) {
   EXPECT_EQ(engine.Possession, 0);
-  EXPECT_EQ(engine.PuckPosition, "");
+  EXPECT_EQ(engine.PuckPosition, Code::Empty);
   test::ScriptedRandom random{1, 2, 1, 2};
   engine.FaceOff();
   EXPECT_EQ(output.lines, Lines{"Cy Home wins the face off!"});
@@ -139,8 +149,8 @@ TEST_F(EngineTest, FirstMatchPassesReachEveryPlayerUntilAnOutletSetsACode) {
     const std::string from = std::string(passer) + " passes it to ";
     EXPECT_EQ(output.lines, (Lines{from + "Rex Home", from + "Cy Home", from + "Lin Home",
                                    from + "Ray Home", from + "Lou Home", from + "Gus Home"}));
-    EXPECT_EQ(engine.PuckCarrier, home[kGO]);
-    EXPECT_EQ(engine.PuckPosition, "");
+    EXPECT_EQ(engine.PuckCarrier, Home(kGO));
+    EXPECT_EQ(engine.PuckPosition, Code::Empty);
   }
   EXPECT_EQ(engine.PlayState, MatchEngine::kShoot);
 }
@@ -148,14 +158,14 @@ TEST_F(EngineTest, FirstMatchPassesReachEveryPlayerUntilAnOutletSetsACode) {
 TEST_F(EngineTest, PassWithALoosePuckHoldsAFaceOffFirstWithTheSameDraw) {
   test::ScriptedRandom random{2, 2, 4};
   engine.Possession = 1;
-  engine.PuckCarrier = "";
-  engine.PuckPosition = "RF";
+  engine.PuckCarrier = nullptr;
+  engine.PuckPosition = Code::RF;
   engine.PlayState = 3;
   engine.GameTick();
   EXPECT_EQ(random.bounds, (std::vector<int>{2, 2, 6}));
   EXPECT_EQ(output.lines, (Lines{"Cy Away wins the face off!", "Cy Away passes it to Lin Away"}));
   EXPECT_EQ(engine.Possession, 2);
-  EXPECT_EQ(engine.PuckCarrier, away[kLF]);
+  EXPECT_EQ(engine.PuckCarrier, Away(kLF));
   EXPECT_EQ(engine.PlayState, 3);  // the face-off's 4, less this pass
 }
 
@@ -164,32 +174,32 @@ TEST_F(EngineTest, OutletPassGoesToADefensemanFromTheGoalieAndToAForwardFromADef
     int defender;
     std::initializer_list<int> draws;
     std::vector<int> bounds;
-    const char* to;
+    Code to;
     int receiver;
   };
   const Case cases[] = {
-      {kGO, {1, 3}, {2, 4}, "RD", kRD}, {kGO, {2, 1}, {2, 4}, "LD", kLD},
-      {kRD, {1, 4}, {3, 4}, "RF", kRF}, {kRD, {2, 2}, {3, 4}, "CF", kCF},
-      {kLD, {3, 1}, {3, 4}, "LF", kLF},
+      {kGO, {1, 3}, {2, 4}, Code::RD, kRD}, {kGO, {2, 1}, {2, 4}, Code::LD, kLD},
+      {kRD, {1, 4}, {3, 4}, Code::RF, kRF}, {kRD, {2, 2}, {3, 4}, Code::CF, kCF},
+      {kLD, {3, 1}, {3, 4}, Code::LF, kLF},
   };
   for (const auto& c : cases) {
     test::ScriptedRandom random(c.draws);
     output.lines.clear();
     // The visitor has just won the puck from a shot by the home centre.
     engine.Possession = 2;
-    engine.Defender = engine.PuckCarrier = away[c.defender];
-    engine.PuckPosition = "CF";
-    engine.LastPasser = "Cy Home";
+    engine.Defender = engine.PuckCarrier = Away(c.defender);
+    engine.PuckPosition = Code::CF;
+    engine.LastPasser = Home(kCF);
     engine.PlayState = MatchEngine::kOutletPassDue;
     engine.GameTick();
     const std::string passer = Name(away[c.defender]);
-    EXPECT_EQ(random.bounds, c.bounds) << c.to;
-    EXPECT_EQ(engine.PuckPosition, c.to);
-    EXPECT_EQ(engine.PuckCarrier, away[c.receiver]) << c.to;
-    EXPECT_EQ(engine.LastPasser, passer) << c.to;
-    EXPECT_EQ(output.lines, Lines{passer + " passes the puck to " + Name(away[c.receiver])})
-        << c.to;
-    EXPECT_EQ(engine.PlayState, *(c.draws.begin() + 1)) << c.to;
+    const std::string_view to = match::TextOf(c.to);
+    EXPECT_EQ(random.bounds, c.bounds) << to;
+    EXPECT_EQ(engine.PuckPosition, c.to) << to;
+    EXPECT_EQ(engine.PuckCarrier, Away(c.receiver)) << to;
+    EXPECT_EQ(engine.LastPasser, Away(c.defender)) << to;
+    EXPECT_EQ(output.lines, Lines{passer + " passes the puck to " + Name(away[c.receiver])}) << to;
+    EXPECT_EQ(engine.PlayState, *(c.draws.begin() + 1)) << to;
   }
 }
 
@@ -250,15 +260,15 @@ TEST_F(EngineTest, ShotEndsInEachOfItsOutcomes) {
     test::ScriptedRandom random(c.draws);
     output.lines.clear();
     output.goals.clear();
-    engine.Defender = "";
+    engine.Defender = nullptr;
     HomeShoots();
     engine.GameTick();
     EXPECT_EQ(random.bounds, c.bounds) << c.outcome;
     EXPECT_EQ(output.lines, c.lines) << c.outcome;
     EXPECT_EQ(engine.PlayState, c.playState) << c.outcome;
     EXPECT_EQ(engine.Possession, c.possession) << c.outcome;
-    EXPECT_EQ(engine.PuckCarrier, c.carrier) << c.outcome;
-    EXPECT_EQ(engine.Defender, c.defender) << c.outcome;
+    EXPECT_EQ(RecordOf(engine.PuckCarrier), c.carrier) << c.outcome;
+    EXPECT_EQ(RecordOf(engine.Defender), c.defender) << c.outcome;
     EXPECT_EQ(output.goals, c.goals) << c.outcome;
   }
 }
@@ -267,9 +277,9 @@ TEST_F(EngineTest, TurnoverHandsThePuckToTheDefenderForAnOutletPass) {
   test::ScriptedRandom random{1, 50, 81, 85, 85};
   HomeShoots();
   engine.GameTick();
-  EXPECT_EQ(engine.LastPasser, "Cy Home");
-  EXPECT_EQ(engine.LineList.front(), away[kRF]);  // the work lists follow the puck
-  EXPECT_EQ(engine.DefList.front(), home[kRF]);
+  EXPECT_EQ(match::NameOf(engine.LastPasser), "Cy Home");
+  EXPECT_EQ(engine.LineList()[0], Away(kRF));  // the work lists follow the puck
+  EXPECT_EQ(engine.DefList()[0], Home(kRF));
 
   random.Add({2, 2});
   output.lines.clear();
@@ -281,7 +291,7 @@ TEST_F(EngineTest, TurnoverHandsThePuckToTheDefenderForAnOutletPass) {
 TEST_F(EngineTest, AfterAGoalTheScorersKeepThePuckUntilTheNextStepsFaceOff) {
   test::ScriptedRandom random{1, 50, 81, 85, 86};
   HomeShoots();
-  engine.PuckPosition = "LD";
+  engine.PuckPosition = Code::LD;
   engine.GameTick();
   EXPECT_EQ(engine.Possession, 1);
   EXPECT_EQ(engine.PlayState, MatchEngine::kFaceOffDue);
@@ -291,22 +301,22 @@ TEST_F(EngineTest, AfterAGoalTheScorersKeepThePuckUntilTheNextStepsFaceOff) {
   engine.GameTick();
   EXPECT_EQ(output.lines, Lines{"Cy Away wins the face off!"});
   EXPECT_EQ(engine.Possession, 2);
-  EXPECT_EQ(engine.PuckCarrier, away[kCF]);
+  EXPECT_EQ(engine.PuckCarrier, Away(kCF));
   EXPECT_EQ(engine.PlayState, 6);
-  EXPECT_EQ(engine.PuckPosition, "LD");  // a face-off leaves the code alone
+  EXPECT_EQ(engine.PuckPosition, Code::LD);  // a face-off leaves the code alone
 }
 
 TEST_F(EngineTest, VisitorGoalCountsForTheVisitor) {
   test::ScriptedRandom random{1, 50, 81, 85, 86};
   engine.Possession = 2;
-  engine.PuckCarrier = away[kCF];
+  engine.PuckCarrier = Away(kCF);
   engine.PlayState = MatchEngine::kShoot;
   engine.GameTick();
   EXPECT_EQ(output.goals, std::vector<int>{2});
 }
 
 TEST_F(EngineTest, WithoutAGoalieTheDrawnDefensemanStandsIn) {
-  engine.Line2Stats = {away[kLD], away[kRD], away[kLF], away[kCF], away[kRF]};
+  LoadLineups(engine, home, {away[kLD], away[kRD], away[kLF], away[kCF], away[kRF]});
   struct Case {
     std::initializer_list<int> draws;
     Lines lines;
@@ -330,22 +340,23 @@ TEST_F(EngineTest, WithoutAGoalieTheDrawnDefensemanStandsIn) {
 }
 
 TEST_F(EngineTest, SideWithNeitherGoalieNorTheDrawnDefensemanCannotConcede) {
-  engine.Line2Stats = {away[kLD], away[kLF], away[kCF], away[kRF]};
+  LoadLineups(engine, home, {away[kLD], away[kLF], away[kCF], away[kRF]});
   test::ScriptedRandom random{1, 1, 1, 1};
-  engine.Defender = "Kept";
+  const MatchPlayer* kept = Home(kGO);  // the defender of some earlier shot
+  engine.Defender = kept;
   HomeShoots();
   engine.GameTick();
   EXPECT_EQ(random.bounds, (std::vector<int>{2, 100, 110, 100}));
   EXPECT_TRUE(output.goals.empty());
   EXPECT_TRUE(output.lines.empty());
-  EXPECT_EQ(engine.Defender, "Kept");
+  EXPECT_EQ(engine.Defender, kept);
   EXPECT_EQ(engine.PlayState, MatchEngine::kShoot);
 }
 
 TEST_F(EngineTest, ShotWithALoosePuckIsAFaceOffInstead) {
   test::ScriptedRandom random{1, 2};
   engine.Possession = 1;
-  engine.PuckCarrier = "";
+  engine.PuckCarrier = nullptr;
   engine.PlayState = MatchEngine::kShoot;
   engine.GameTick();
   EXPECT_EQ(random.bounds, (std::vector<int>{2, 6}));
@@ -365,42 +376,85 @@ TEST_F(EngineTest, FaceOffTakerIsTheCentreElseTheRightWingElseNobody) {
       {{kGO, kLD, kRD, kLF}, " wins the face off!", ""},
   };
   for (const auto& c : cases) {
-    engine.Line1Stats.clear();
-    for (int index : c.lineup) engine.Line1Stats.push_back(home[index]);
+    std::vector<std::string> lineup;
+    for (int index : c.lineup) lineup.push_back(home[index]);
+    LoadLineups(engine, lineup, away);
     test::ScriptedRandom random{1, 6};
     output.lines.clear();
     engine.FaceOff();
     EXPECT_EQ(output.lines, Lines{c.line});
-    EXPECT_EQ(engine.PuckCarrier, c.carrier);
+    EXPECT_EQ(RecordOf(engine.PuckCarrier), c.carrier);
     EXPECT_EQ(engine.Possession, 1);
     EXPECT_EQ(engine.PlayState, 6);
   }
 }
 
 TEST_F(EngineTest, TwoPlayersOfOneCodeFaceOffTheLaterAndReceiveTheEarlier) {
-  engine.Line1Stats.push_back(Player("Cy Second", "CF", 90, 40));
+  std::vector<std::string> lineup = home;
+  lineup.push_back(Player("Cy Second", "CF", 90, 40));
+  LoadLineups(engine, lineup, away);
   test::ScriptedRandom random{1, 2, 1};
   engine.FaceOff();
-  EXPECT_EQ(engine.PuckCarrier, engine.Line1Stats.back());
+  EXPECT_EQ(engine.PuckCarrier, &engine.Line1Stats()[6]);
 
-  engine.PuckPosition = "RF";
+  engine.PuckPosition = Code::RF;
   output.lines.clear();
   engine.GameTick();
   EXPECT_EQ(output.lines,
             (Lines{"Cy Second passes it to Cy Second", "Cy Second passes it to Cy Home"}));
-  EXPECT_EQ(engine.PuckCarrier, home[kCF]);
+  EXPECT_EQ(engine.PuckCarrier, Home(kCF));
+}
+
+// Held codes are looked up in the whole record, names included.
+TEST_F(EngineTest, ACodeInANameCountsAsHeld) {
+  // Listed last, a wing named CFarlane is the centre who takes the face-off;
+  // listed first, a defenseman named GOrdon is the goalie the work list finds.
+  std::vector<std::string> homeLine = home;
+  homeLine.push_back(Player("Mac CFarlane", "LF", 70, 40));
+  std::vector<std::string> awayLine = away;
+  awayLine.insert(awayLine.begin(), Player("GOrdon Away", "LD", 50, 10));
+  LoadLineups(engine, homeLine, awayLine);
+  test::ScriptedRandom random{1, 6};
+  engine.FaceOff();
+  EXPECT_EQ(match::NameOf(engine.PuckCarrier), "Mac CFarlane");
+
+  random.Add({1, 1, 110, 10, 11});  // beats GOrdon's 10 where Gus's 85 would save
+  engine.PlayState = MatchEngine::kShoot;
+  engine.GameTick();
+  EXPECT_EQ(match::NameOf(engine.Defender), "GOrdon Away");
+  EXPECT_EQ(output.goals, std::vector<int>{1});
+}
+
+// The state carries over to the next match, whose lineups replace these: the
+// players it names must still read as they were, reload after reload.
+TEST_F(EngineTest, PlayersTheStateNamesOutliveTheirLineup) {
+  test::ScriptedRandom random{1, 50, 81, 85, 85};  // Gus Away saves from Cy Home
+  HomeShoots();
+  engine.GameTick();
+  ASSERT_EQ(engine.PuckCarrier, Away(kGO));  // carrier and defender share Gus
+  for (const char* club : {"Next", "Last"}) {
+    LoadLineups(engine, Lineup(club), Lineup(club));
+    EXPECT_EQ(RecordOf(engine.PuckCarrier), away[kGO]) << club;
+    EXPECT_EQ(RecordOf(engine.Defender), away[kGO]) << club;
+    EXPECT_EQ(match::NameOf(engine.LastPasser), "Cy Home") << club;
+  }
+  // The kept Gus is still a goalie: his outlet pass goes to a defenseman.
+  random.Add({2, 1});
+  output.lines.clear();
+  engine.GameTick();
+  EXPECT_EQ(output.lines, Lines{"Gus Away passes the puck to Lou Last"});
 }
 
 TEST_F(EngineTest, SilentModeWritesNoLineYetKeepsTheState) {
   output.showsPlay = false;
   test::ScriptedRandom random{1, 1, 1, 2, 80, 70};
   engine.FaceOff();
-  engine.PuckPosition = "CF";
+  engine.PuckPosition = Code::CF;
   engine.GameTick();  // pass to RF, then the shot is stolen
   engine.GameTick();
   EXPECT_TRUE(output.lines.empty());
-  EXPECT_EQ(engine.LastPasser, "Rex Home");
-  EXPECT_EQ(engine.PuckCarrier, away[kLD]);
+  EXPECT_EQ(match::NameOf(engine.LastPasser), "Rex Home");
+  EXPECT_EQ(engine.PuckCarrier, Away(kLD));
   EXPECT_EQ(engine.PlayState, MatchEngine::kOutletPassDue);
 }
 

@@ -34,6 +34,31 @@ inline std::vector<std::string> Roster(const std::string& club) {
   return roster;
 }
 
+// Fills the engine's two lineups, as the screens do before a match.
+inline void LoadLineups(match::MatchEngine& engine, const std::vector<std::string>& home,
+                        const std::vector<std::string>& away) {
+  engine.ClearLineups();
+  for (const std::string& record : home) engine.AddToLineup(1, record);
+  for (const std::string& record : away) engine.AddToLineup(2, record);
+}
+
+// The record of a player the match state names; "" for nobody.
+inline std::string RecordOf(const match::MatchPlayer* player) {
+  return player ? player->record : "";
+}
+
+// The records of a lineup or a work list, an empty item as "".
+inline std::vector<std::string> Records(const match::Lineup& lineup) {
+  std::vector<std::string> records;
+  for (size_t i = 0; i < lineup.size(); ++i) records.push_back(lineup[i].record);
+  return records;
+}
+inline std::vector<std::string> Records(const match::WorkList& list) {
+  std::vector<std::string> records;
+  for (size_t i = 0; i < list.size(); ++i) records.push_back(RecordOf(list[i]));
+  return records;
+}
+
 class RecordingOutput : public match::MatchOutput {
  public:
   bool ShowsPlay() const override { return showsPlay; }

@@ -105,8 +105,8 @@ TEST_F(ExhibitionTest, BeginPlaysTheLeftTeamAtHome) {
   EXPECT_FALSE(choice.visible());
   EXPECT_EQ(game.GHome.caption(), "Beta Cats");
   EXPECT_EQ(game.GVisitor.caption(), "Gamma Dogs");
-  EXPECT_EQ(game.engine().Line1Stats, matchtest::Lineup("Beta"));
-  EXPECT_EQ(game.engine().Line2Stats, matchtest::Lineup("Gamma"));
+  EXPECT_EQ(matchtest::Records(game.engine().Line1Stats()), matchtest::Lineup("Beta"));
+  EXPECT_EQ(matchtest::Records(game.engine().Line2Stats()), matchtest::Lineup("Gamma"));
 }
 
 TEST_F(ExhibitionTest, NextVisitShowsEmptyFileListsAndKeepsTheRosters) {
