@@ -40,21 +40,25 @@ TeamCreator::TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ra
   Command1.onClick = [this] { Command1_Click(); };
 }
 
-void TeamCreator::AddPlayer(const std::string& position, const char* training) {
+void TeamCreator::AddPlayer(std::vector<std::string>& roster, const std::string& position,
+                            const char* training) {
   const std::string name = DrawPlayerName();
   CurrentPlayer drawn;
   GenPlayer(position, false, drawn);
-  List1.add(PlayerRecordOf(name, position, drawn, training));
+  roster.push_back(PlayerRecordOf(name, position, drawn, training));
   host().DoEvents();
 }
 
+// The team is drawn aside and shown whole: another screen may draw a team of
+// its own while this one lets the screens run, and the two must not mix.
 void TeamCreator::GenTeam() {
   busy_ = true;
-  List1.clear();
+  std::vector<std::string> roster;
   const std::vector<std::string>& positions = List4.items();
-  for (const std::string& position : positions) AddPlayer(position, "N");
-  for (size_t i = 1; i < positions.size(); ++i) AddPlayer(positions[i], "Y");
-  RateTeam(host(), List1.items(), ratings_);
+  for (const std::string& position : positions) AddPlayer(roster, position, "N");
+  for (size_t i = 1; i < positions.size(); ++i) AddPlayer(roster, positions[i], "Y");
+  RateTeam(host(), roster, ratings_);
+  List1.setItems(std::move(roster));
   Label5.setCaption(std::to_string(ratings_.TeamOffense));
   Label6.setCaption(std::to_string(ratings_.TeamDefense));
   Label7.setCaption(std::to_string(ratings_.TeamOverall));

@@ -52,7 +52,8 @@ class TeamCreator : public ui::Form {
   ui::Button Command1{*this, "Command1", {5280, 4920, 975, 375}, "Save"};
 
  private:
-  void AddPlayer(const std::string& position, const char* training);
+  void AddPlayer(std::vector<std::string>& roster, const std::string& position,
+                 const char* training);
   // Why a save must not go ahead, or "".
   std::string SaveProblem() const;
 

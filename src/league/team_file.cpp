@@ -10,11 +10,12 @@ constexpr int kFieldsPerRecord = 9;
 
 bool SaveList(ui::Host& host, const std::vector<std::string>& list,
               const std::filesystem::path& path) {
+  // The list as it stands now is what gets written, whatever a handler run
+  // meanwhile does to it.
+  const std::vector<std::string> items = list;
   std::string text;
-  // The count is taken once, but a handler run meanwhile may shorten the list.
-  const size_t count = list.size();
-  for (size_t i = 0; i < count && i < list.size(); ++i) {
-    text += list[i];
+  for (const std::string& item : items) {
+    text += item;
     text += "\r\n";
     host.DoEvents();
   }

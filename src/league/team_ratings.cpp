@@ -5,30 +5,38 @@
 
 namespace league {
 
+// The sums are kept here and written at the end, so a rating run by another
+// handler while this one lets the screens run cannot mix into it.
 void RateTeam(ui::Host& host, const std::vector<std::string>& roster, TeamRatings& ratings) {
-  ratings.TeamOffense = 0;
-  ratings.TeamDefense = 0;
+  int offense = 0;
+  int defense = 0;
   int forwards = 0;
   int defenders = 0;
+  bool stopped = false;
   // The count is taken once, but a handler run meanwhile may shorten the list.
   const size_t count = roster.size();
   for (size_t i = 0; i < count && i < roster.size(); ++i) {
     const std::string& row = roster[i];
-    if (row.empty()) return;
+    if (row.empty()) {
+      stopped = true;
+      break;
+    }
     const std::string position = GetPlayerField(row, "Position");
     if (position == "CF" || position == "RF" || position == "LF") {
-      ratings.TeamOffense += LeadingInt(GetPlayerField(row, "Overall"));
+      offense += LeadingInt(GetPlayerField(row, "Overall"));
       ++forwards;
     }
     if (position == "LD" || position == "GO" || position == "RD") {
-      ratings.TeamDefense += LeadingInt(GetPlayerField(row, "Overall"));
+      defense += LeadingInt(GetPlayerField(row, "Overall"));
       ++defenders;
     }
     host.DoEvents();
   }
-  if (ratings.TeamOffense == 0 || ratings.TeamDefense == 0) return;
-  ratings.TeamOffense = RoundHalfEven(static_cast<double>(ratings.TeamOffense) / forwards);
-  ratings.TeamDefense = RoundHalfEven(static_cast<double>(ratings.TeamDefense) / defenders);
+  ratings.TeamOffense = offense;
+  ratings.TeamDefense = defense;
+  if (stopped || offense == 0 || defense == 0) return;
+  ratings.TeamOffense = RoundHalfEven(static_cast<double>(offense) / forwards);
+  ratings.TeamDefense = RoundHalfEven(static_cast<double>(defense) / defenders);
   ratings.TeamOverall = RoundHalfEven((ratings.TeamDefense + ratings.TeamOffense) / 2.0);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "franchise_fixture.h"
+#include "league/team_creator.h"
 #include "league/team_file.h"
 #include "league/team_ratings.h"
 
@@ -75,6 +76,9 @@ TEST_F(DefaultLeagueTest, BuildGivesThirtyFiveBandedTeamsWithEveryNameOnce) {
   };
   const Band bands[] = {{"Rank F", 5, 0, 80},  {"Rank E", 6, 80, 82}, {"Rank D", 6, 82, 83},
                         {"Rank C", 6, 85, 86}, {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 99}};
+  // The team creator's own "Generate", clicked while the league is built,
+  // must not slip a team of another band into a league.
+  for (int i = 0; i < 200; ++i) host.Queue([&] { screens.teamCreator().Command2.click(); });
   ASSERT_TRUE(startup.BuildDefaultLeague());
 
   std::set<std::string> names, cities, nicknames;

@@ -159,5 +159,14 @@ TEST_F(TeamPanelTest, CloseGlyphHidesThePanelAndKeepsItsContents) {
   EXPECT_EQ(startup.List1.items(), preview);
 }
 
+TEST_F(TeamPanelTest, GenerateOnThePanelDuringTheTeamCreatorsGenerateMixesNoTeams) {
+  screens.teamCreator().Show();
+  host.Queue([&] { startup.HighButton7.click(); });
+  screens.teamCreator().Command2.click();
+  EXPECT_EQ(screens.teamCreator().roster().size(), 11u);
+  EXPECT_EQ(startup.List1.count(), 6);
+  EXPECT_EQ(startup.List2.count(), 5);
+}
+
 }  // namespace
 }  // namespace test

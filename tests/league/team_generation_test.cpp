@@ -74,6 +74,17 @@ TEST(RateTeam, WithoutBothSidesOrAtAnEmptyRowTheSumsStayAndOverallIsKept) {
   }
 }
 
+TEST(RateTeam, ARatingRunMeanwhileDoesNotMixIn) {
+  test::ScriptedHost host;
+  league::TeamRatings shared;
+  // Another screen rates its own roster while this rating lets the screens run.
+  host.Queue([&] { league::RateTeam(host, Roster({{"CF", 70}, {"GO", 70}}), shared); });
+  league::RateTeam(host, Roster({{"GO", 90}, {"CF", 80}}), shared);
+  EXPECT_EQ(shared.TeamOffense, 80);
+  EXPECT_EQ(shared.TeamDefense, 90);
+  EXPECT_EQ(shared.TeamOverall, 85);
+}
+
 class GenTeamTest : public ::testing::Test {
  protected:
   test::GameFolder folder;
