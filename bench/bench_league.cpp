@@ -26,24 +26,9 @@ void BM_GenTeamAndRate(benchmark::State& state) {
 }
 BENCHMARK(BM_GenTeamAndRate);
 
-// Draws that cost next to nothing, to set the generator's own work apart
-// from the 77 clock-seeded draws of the benchmark above.
-class CheapDraws : public league::RandomSource {
- public:
-  CheapDraws() { league::InstallRandomSource(this); }
-  ~CheapDraws() override { league::InstallRandomSource(nullptr); }
-  int Draw(int maxValue) override {
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return maxValue < 1 ? 1 : static_cast<int>((state_ >> 33) % maxValue) + 1;
-  }
-
- private:
-  unsigned long long state_ = 1;
-};
-
 void BM_GenTeamAndRateWithoutClockDraws(benchmark::State& state) {
   Generator g;
-  CheapDraws draws;
+  bench::CheapDraws draws;
   for (auto _ : state) {
     g.creator.GenTeam();
     benchmark::DoNotOptimize(g.ratings.TeamOverall);

@@ -50,26 +50,9 @@ void BM_SilentMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SilentMatch);
 
-// Draws that cost next to nothing, to set the engine's own work apart from
-// the clock-seeded draws of the benchmark above.
-class CheapDraws : public league::RandomSource {
- public:
-  CheapDraws() { league::InstallRandomSource(this); }
-  ~CheapDraws() override { league::InstallRandomSource(nullptr); }
-  int Draw(int maxValue) override {
-    ++count;
-    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-    return maxValue < 1 ? 1 : static_cast<int>((state_ >> 33) % maxValue) + 1;
-  }
-  long count = 0;
-
- private:
-  unsigned long long state_ = 1;
-};
-
 void BM_SilentMatchWithoutClockDraws(benchmark::State& state) {
   Silent silent;
-  CheapDraws draws;
+  bench::CheapDraws draws;
   for (auto _ : state) {
     silent.simulation.SimGame();
     benchmark::DoNotOptimize(silent.simulation.SimScore1);

@@ -3,6 +3,7 @@
 // program folder.
 #include <filesystem>
 
+#include "league/random.h"
 #include "ui/form.h"
 #include "ui/host.h"
 
@@ -25,6 +26,23 @@ class QuietHost : public ui::Host {
   void DragWindow(ui::Form&) override {}
   void OpenAddress(const std::string&) override {}
   [[noreturn]] void EndProgram() override { std::exit(0); }
+};
+
+// Draws that cost next to nothing, installed for their lifetime, to set the
+// game's own work apart from the clock-seeded draws. Counts the draws asked.
+class CheapDraws : public league::RandomSource {
+ public:
+  CheapDraws() { league::InstallRandomSource(this); }
+  ~CheapDraws() override { league::InstallRandomSource(nullptr); }
+  int Draw(int maxValue) override {
+    ++count;
+    state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
+    return maxValue < 1 ? 1 : static_cast<int>((state_ >> 33) % maxValue) + 1;
+  }
+  long count = 0;
+
+ private:
+  unsigned long long state_ = 1;
 };
 
 // A temporary program folder with the league and settings folders.
