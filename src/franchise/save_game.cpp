@@ -14,18 +14,13 @@ namespace {
 
 constexpr const char* kSettingsKeys[] = {"Team", "Rank", "Week", "Season", "Champion"};
 
-bool IsLeagueName(std::string_view rank) {
-  for (std::string_view known : league::kRanksFToA)
-    if (rank == known) return true;
-  return false;
-}
-
 }  // namespace
 
 std::optional<std::filesystem::path> Franchise::userTeamFile() const {
   // The captions may come from an edited settings file: never let them
   // point outside the league folders.
-  if (!IsLeagueName(MyRank.caption()) || !league::TeamNameProblem(TeamName.caption()).empty())
+  if (!league::IsLeagueName(MyRank.caption()) ||
+      !league::TeamNameProblem(TeamName.caption()).empty())
     return std::nullopt;
   return screens_.folders().league(MyRank.caption()) / TeamName.caption();
 }

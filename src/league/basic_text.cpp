@@ -1,5 +1,6 @@
 #include "league/basic_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -21,9 +22,14 @@ double LeadingNumber(std::string_view text) {
   return std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);
 }
 
-int LeadingInt(std::string_view text) { return RoundHalfEven(LeadingNumber(text)); }
+int LeadingInt(std::string_view text) {
+  return std::clamp(RoundHalfEven(LeadingNumber(text)), -kNumberLimit, kNumberLimit);
+}
 
-int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int RoundHalfEven(double value) {
+  constexpr double kWithinInt = 2e9;
+  return static_cast<int>(std::nearbyint(std::clamp(value, -kWithinInt, kWithinInt)));
+}
 
 bool ContainsText(int startPos, std::string_view text, std::string_view find) {
   if (text.empty() || startPos < 1 || static_cast<size_t>(startPos) > text.size()) return false;

@@ -8,8 +8,11 @@ namespace league {
 
 // The leading number of a text: "12abc" is 12, "1.5" is 1.5, "" and "abc" 0.
 double LeadingNumber(std::string_view text);
-// The leading number rounded half to even, as a whole number.
+// The leading number rounded half to even, as a whole number. Numbers beyond
+// a million either way (an edited file) count as a million, so sums and
+// steps on them never overflow.
 int LeadingInt(std::string_view text);
+inline constexpr int kNumberLimit = 1000000;
 // Nearest whole number, an exact half going to the even neighbour.
 int RoundHalfEven(double value);
 

@@ -4,7 +4,6 @@ namespace league {
 namespace {
 
 void AddLineFields(std::string_view line, std::vector<std::string>& fields) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   size_t start = 0;
   while (true) {
     while (start < line.size() && line[start] == ' ') ++start;
@@ -20,14 +19,22 @@ void AddLineFields(std::string_view line, std::vector<std::string>& fields) {
 
 std::vector<std::string> SplitFields(std::string_view text) {
   std::vector<std::string> fields;
+  for (const std::string& line : SplitLines(text)) AddLineFields(line, fields);
+  return fields;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    AddLineFields(text.substr(start, end - start), fields);
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
     start = end + 1;
   }
-  return fields;
+  return lines;
 }
 
 }  // namespace league

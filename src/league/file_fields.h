@@ -12,4 +12,7 @@ namespace league {
 // writes them.
 std::vector<std::string> SplitFields(std::string_view text);
 
+// The lines of a text, each without its CR LF (or LF) end.
+std::vector<std::string> SplitLines(std::string_view text);
+
 }  // namespace league

@@ -7,7 +7,7 @@
 namespace league {
 namespace {
 
-int OverallOf(const std::string& record) { return LeadingInt(GetPlayerField(record, "Overall")); }
+int OverallOf(const std::string& record) { return PlayerNumber(record, "Overall"); }
 
 // Puts the better player of rows i and j in the lead line: the one of row i
 // plays only when strictly better, and the two always change rows.
@@ -28,8 +28,9 @@ void SortByOverall(std::vector<std::string>& roster) {
 }
 
 void SetLines(ui::Host& host, std::vector<std::string>& roster) {
+  // The count is taken once, but a handler run meanwhile may shorten the list.
   const size_t count = roster.size();
-  for (size_t i = 0; i < count; ++i) {
+  for (size_t i = 0; i < count && i < roster.size(); ++i) {
     const std::string position = GetPlayerField(roster[i], "Position");
     if (position == "GO") {
       roster[i] = UpdatePlayerField(roster[i], "Training", "N");
@@ -37,7 +38,8 @@ void SetLines(ui::Host& host, std::vector<std::string>& roster) {
     }
     // The first row is never a j: it is compared only while i is 0.
     for (size_t j = count - 1; j >= 1; --j) {
-      if (j != i && GetPlayerField(roster[j], "Position") == position)
+      if (i >= roster.size()) return;
+      if (j != i && j < roster.size() && GetPlayerField(roster[j], "Position") == position)
         ChooseBetween(roster[i], roster[j]);
       host.DoEvents();
     }

@@ -1,5 +1,6 @@
 #include "league/player_record.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,6 +58,10 @@ std::string GetPlayerField(std::string_view record, std::string_view field) {
   return std::string(record.substr(start, record.find(',', start) - start));
 }
 
+int PlayerNumber(std::string_view record, std::string_view field) {
+  return LeadingInt(GetPlayerField(record, field));
+}
+
 std::string UpdatePlayerField(std::string_view record, std::string_view field,
                               std::string_view value) {
   if (record.empty()) return "";
@@ -65,7 +70,8 @@ std::string UpdatePlayerField(std::string_view record, std::string_view field,
 
   int index = IndexOf(field);
   if (IsAmountKey(index)) {
-    const int amount = static_cast<int>(std::floor(LeadingNumber(value)));
+    const int amount = static_cast<int>(
+        std::clamp(std::floor(LeadingNumber(value)), double(-kNumberLimit), double(kNumberLimit)));
     fields[index] = std::to_string(LeadingInt(fields[index]) + amount);
   } else if (index == kTraining) {
     fields[index] = std::string(value);

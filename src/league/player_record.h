@@ -16,8 +16,11 @@ std::string GetPlayerField(std::string_view record, std::string_view field);
 // The record with `value` added to a rating or "Age" (its leading number,
 // rounded down), or with the "Training" flag set to `value`; any other key
 // changes no field. Either way ratings above 99 drop to 99 and the Overall is
-// recomputed. An empty record gives ""; a record of fewer than nine fields
-// comes back unchanged, as it holds no Overall to keep consistent.
+// recomputed. An empty record gives ""; a record of fewer than nine fields is
+// not a whole player and comes back unchanged.
+// A numeric field read as a number: its leading number, "" counting as 0.
+int PlayerNumber(std::string_view record, std::string_view field);
+
 std::string UpdatePlayerField(std::string_view record, std::string_view field,
                               std::string_view value);
 

@@ -36,8 +36,8 @@ class ClockSeeded : public RandomSource {
   }
 
  private:
-  std::uint64_t state_ = static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  std::uint64_t state_ =
+      static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 };
 
 ClockSeeded clockSeeded;

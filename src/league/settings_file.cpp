@@ -31,20 +31,6 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   });
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The name of a "[Section]" line, or none for any other line.
 std::optional<std::string_view> SectionOf(std::string_view line) {
   line = Trim(line);
@@ -110,12 +96,13 @@ void LoadSettingsList(ui::Host& host, const Folders& folders, std::vector<std::s
   std::optional<std::string> text = ReadWholeFile(folders.settings() / fileName);
   if (!text) return;
   for (std::string& field : SplitFields(*text)) {
-    list.push_back(std::move(field));
     host.DoEvents();
+    list.push_back(std::move(field));
   }
 }
 
 std::string ReadSetting(const Folders& folders, std::string_view key) {
+  key = Trim(key);
   std::optional<std::string> text = ReadWholeFile(SettingsFile(folders));
   if (!text) return "";
   std::vector<std::string> lines = SplitLines(*text);
@@ -130,6 +117,7 @@ std::string ReadSetting(const Folders& folders, std::string_view key) {
 }
 
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value) {
+  key = Trim(key);
   if (!FitsOneLine(key, value)) return false;
   const std::filesystem::path file = SettingsFile(folders);
   std::optional<std::string> text = ReadWholeFile(file);
@@ -137,7 +125,7 @@ bool WriteSetting(const Folders& folders, std::string_view key, std::string_view
   if (!text && std::filesystem::exists(file)) return false;
 
   std::vector<std::string> lines = SplitLines(text.value_or(""));
-  SetKeyLine(lines, key, std::string(Trim(key)) + "=" + std::string(value));
+  SetKeyLine(lines, key, std::string(key) + "=" + std::string(value));
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
   return WriteWholeFile(file, out);

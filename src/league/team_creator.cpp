@@ -52,6 +52,7 @@ void TeamCreator::AddPlayer(std::vector<std::string>& roster, const std::string&
 // The team is drawn aside and shown whole: another screen may draw a team of
 // its own while this one lets the screens run, and the two must not mix.
 void TeamCreator::GenTeam() {
+  const bool wasBusy = busy_;  // a save may be running around this call
   busy_ = true;
   std::vector<std::string> roster;
   const std::vector<std::string>& positions = List4.items();
@@ -62,7 +63,7 @@ void TeamCreator::GenTeam() {
   Label5.setCaption(std::to_string(ratings_.TeamOffense));
   Label6.setCaption(std::to_string(ratings_.TeamDefense));
   Label7.setCaption(std::to_string(ratings_.TeamOverall));
-  busy_ = false;
+  busy_ = wasBusy;
 }
 
 void TeamCreator::ShowBeside(ui::Form& startScreen) {
@@ -70,7 +71,8 @@ void TeamCreator::ShowBeside(ui::Form& startScreen) {
     host().BringToFront(*this);
     return;
   }
-  host().PlaceBeside(*this, startScreen);
+  if (!placed_) host().PlaceBeside(*this, startScreen);
+  placed_ = true;
   Show();
 }
 
@@ -80,7 +82,7 @@ void TeamCreator::Command2_Click() {
 
 std::string TeamCreator::SaveProblem() const {
   const std::string& rank = Combo1.text();
-  if (std::find(kRanksAToF.begin(), kRanksAToF.end(), rank) == kRanksAToF.end())
+  if (!IsLeagueName(rank))
     return "Please choose a league (Rank A to Rank F) to save the team into.";
   return TeamNameProblem(Text1.text(), Text2.text());
 }

@@ -62,6 +62,7 @@ class TeamCreator : public ui::Form {
   // Set while generating or saving: both let the screens run, and a click on
   // Generate or Save meanwhile would change the roster under them.
   bool busy_ = false;
+  bool placed_ = false;  // placed beside the start screen once
 };
 
 }  // namespace league

@@ -23,11 +23,11 @@ void RateTeam(ui::Host& host, const std::vector<std::string>& roster, TeamRating
     }
     const std::string position = GetPlayerField(row, "Position");
     if (position == "CF" || position == "RF" || position == "LF") {
-      offense += LeadingInt(GetPlayerField(row, "Overall"));
+      offense += PlayerNumber(row, "Overall");
       ++forwards;
     }
     if (position == "LD" || position == "GO" || position == "RD") {
-      defense += LeadingInt(GetPlayerField(row, "Overall"));
+      defense += PlayerNumber(row, "Overall");
       ++defenders;
     }
     host.DoEvents();

@@ -11,10 +11,6 @@ namespace {
 constexpr std::array<std::string_view, kCodeCount> kCodeTexts = {"",   "GO", "LD", "RD",
                                                                  "LF", "CF", "RF"};
 
-int RatingOf(std::string_view record, std::string_view field) {
-  return league::LeadingInt(league::GetPlayerField(record, field));
-}
-
 }  // namespace
 
 std::string_view TextOf(Code code) { return kCodeTexts[static_cast<int>(code)]; }
@@ -22,8 +18,8 @@ std::string_view TextOf(Code code) { return kCodeTexts[static_cast<int>(code)]; 
 MatchPlayer::MatchPlayer(std::string text)
     : record(std::move(text)),
       name(league::GetPlayerField(record, "Name")),
-      shooting(RatingOf(record, "Shooting")),
-      defense(RatingOf(record, "Defense")) {
+      shooting(league::PlayerNumber(record, "Shooting")),
+      defense(league::PlayerNumber(record, "Defense")) {
   for (std::size_t code = 0; code < kCodeCount; ++code)
     if (league::ContainsText(1, record, TextOf(static_cast<Code>(code)))) codes |= 1u << code;
 }

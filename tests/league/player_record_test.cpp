@@ -45,6 +45,9 @@ TEST(UpdatePlayerField, AddsAmountsCapsAndRecomputesOverall) {
       // Agility counts for a forward like any other rating: (80+90+84)/3 = 84.67.
       {kJohn, "Agility", "-2", "John Johnson,CF,85,80,90,70,84,22,N"},
       {kJohn, "Age", "1", "John Johnson,CF,85,80,90,70,86,23,N"},
+      // Numbers from an edited file are held to a million, never overflowing.
+      {"A B,CF,85,80,90,70,86,2147483647,N", "Age", "99999999999",
+       "A B,CF,85,80,90,70,86,2000000,N"},
       // Setting the flag also mends an Overall that disagreed with the ratings.
       {kJohn, "Training", "Y", "John Johnson,CF,85,80,90,70,86,22,Y"},
       {"John Johnson,CF,50,80,90,70,86,22,N", "Training", "Y",

@@ -42,9 +42,9 @@ TEST(ContainsText, FollowsTheExactSubstringRule) {
     bool expected;
   };
   const Case cases[] = {
-      {1, "RF", "F", true},      {1, "rf", "RF", false},  {1, "", "", false},
-      {1, "", "F", false},       {1, "RF", "", true},     {2, "RF", "R", false},
-      {2, "RF", "F", true},      {3, "RF", "", false},    {1, "(1-0-0) A", "-", true},
+      {1, "RF", "F", true},  {1, "rf", "RF", false}, {1, "", "", false},
+      {1, "", "F", false},   {1, "RF", "", true},    {2, "RF", "R", false},
+      {2, "RF", "F", true},  {3, "RF", "", false},   {1, "(1-0-0) A", "-", true},
       {1, "LD", "LD", true},
   };
   for (const auto& c : cases)
@@ -88,6 +88,12 @@ TEST(BasicText, LeadingNumberAndRounding) {
   EXPECT_EQ(league::RoundHalfEven(85.5), 86);
   EXPECT_EQ(league::RoundHalfEven(-2.5), -2);
   EXPECT_EQ(league::TitleCase("MCDONALD"), "Mcdonald");
+  // Numbers from edited files stay within bounds, so sums never overflow.
+  EXPECT_EQ(league::LeadingInt("99999999999"), league::kNumberLimit);
+  EXPECT_EQ(league::LeadingInt(std::string(400, '9')), league::kNumberLimit);
+  EXPECT_EQ(league::LeadingInt("-99999999999"), -league::kNumberLimit);
+  for (auto [text, value] : {std::pair{"-", 0}, {".5", 0}, {"+5", 5}, {" 12", 12}, {"7.5x", 8}})
+    EXPECT_EQ(league::LeadingInt(text), value) << text;
 }
 
 }  // namespace

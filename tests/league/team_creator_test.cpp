@@ -157,8 +157,23 @@ TEST_F(TeamCreatorTest, ShowsBesideTheStartScreenOrComesToTheFront) {
   creator.ShowBeside(start);
   EXPECT_TRUE(creator.visible());
   creator.ShowBeside(start);
+  // Hidden and shown again, it stays where the player left it.
+  creator.Hide();
+  creator.ShowBeside(start);
+  EXPECT_TRUE(creator.visible());
   EXPECT_EQ(host.calls,
             (std::vector<std::string>{"TeamCreator beside Startup", "front TeamCreator"}));
+}
+
+TEST_F(TeamCreatorTest, ATeamDrawnByAnotherScreenDuringASaveKeepsItsClicksDropped) {
+  creator.Command2.click();
+  creator.Combo1.setText("Rank C");
+  const size_t drawn = random.bounds.size();
+  host.Queue([&] { creator.GenTeam(); });         // the start screen's panel, say
+  host.Queue([&] { creator.Command2.click(); });  // still within the save: dropped
+  creator.Command1.click();
+  EXPECT_EQ(random.bounds.size(), drawn + 77);
+  EXPECT_TRUE(creator.roster().empty());
 }
 
 TEST(TeamNameProblem, AcceptsOrdinaryNames) {

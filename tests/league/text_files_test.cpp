@@ -59,7 +59,7 @@ TEST_F(TeamFileTest, LoadingAppendsAndAMissingFileLeavesTheListAlone) {
 
 TEST_F(TeamFileTest, GroupsByFieldCountNotByLine) {
   // 20 fields: two records, the last two fields dropped. Blanks before a
-  // field are skipped; the fifth line's tenth field shifts nothing further.
+  // field are skipped; the third line's fields complete the second record.
   GameFolder::Write(team, "a,b,c\r\n d, e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r,s,t\r\n");
   std::vector<std::string> list;
   league::LoadTeam(host, list, team);
@@ -135,6 +135,10 @@ TEST_F(SettingsTest, WriteCreatesTheFileAndReadFindsTheKeyInAnyCase) {
 
   ASSERT_TRUE(league::WriteSetting(folders, "week", "Week 4"));
   EXPECT_EQ(GameFolder::Lines(file), (std::vector<std::string>{"[Tarvolink]", "week=Week 4"}));
+  // Blanks around a key name the same key.
+  ASSERT_TRUE(league::WriteSetting(folders, " Week ", "Week 5"));
+  EXPECT_EQ(GameFolder::Lines(file), (std::vector<std::string>{"[Tarvolink]", "Week=Week 5"}));
+  EXPECT_EQ(league::ReadSetting(folders, " week"), "Week 5");
 }
 
 TEST_F(SettingsTest, WriteKeepsEveryOtherLine) {
