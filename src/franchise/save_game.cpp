@@ -14,6 +14,11 @@ namespace {
 
 constexpr const char* kSettingsKeys[] = {"Team", "Rank", "Week", "Season", "Champion"};
 
+// "StatRankF.tvl" for "Rank F", and so on.
+std::string StandingsFile(std::string_view rank) {
+  return "StatRank" + std::string(1, rank.back()) + ".tvl";
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> Franchise::userTeamFile() const {
@@ -36,9 +41,10 @@ void Franchise::SaveGame() {
   std::vector<std::string> failed;
 
   const ui::Label* captions[] = {&TeamName, &MyRank, &NextWeek, &Season, &Champion};
+  bool settingsWritten = true;
   for (int i = 0; i < 5; ++i)
-    if (!league::WriteSetting(folders, kSettingsKeys[i], captions[i]->caption()))
-      failed.push_back("settings.tvl");
+    settingsWritten &= league::WriteSetting(folders, kSettingsKeys[i], captions[i]->caption());
+  if (!settingsWritten) failed.push_back("settings.tvl");
 
   tempList.clear();
   for (const auto* line : {&MainList, &TrainList}) {
@@ -52,7 +58,7 @@ void Franchise::SaveGame() {
     failed.push_back("the team file of " + TeamName.caption());
 
   for (std::string_view rank : league::kRanksFToA) {
-    std::string file = "StatRank" + std::string(1, rank.back()) + ".tvl";
+    std::string file = StandingsFile(rank);
     if (!league::SaveList(host(), standings(rank).items(), folders.settings() / file))
       failed.push_back(file);
   }
@@ -95,8 +101,7 @@ void Startup::HighButton5_Click() {
 
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
-    league::LoadSettingsList(host(), folders, rows,
-                             "StatRank" + std::string(1, rank.back()) + ".tvl");
+    league::LoadSettingsList(host(), folders, rows, StandingsFile(rank));
     franchise.standings(rank).setItems(std::move(rows));
   }
   std::vector<std::string> alerts;
