@@ -41,9 +41,17 @@ struct MatchPlayer {
 // The Name of a player; nobody's is "".
 std::string_view NameOf(const MatchPlayer* player);
 
-// A lead line in roster order.
+// A lead line in roster order. Its holders point into its own players and
+// the work lists at the lineup itself, so a lineup stays where it is made:
+// a copy's holders would point into its source, and a move would leave the
+// source's holders on players it no longer has. Deleting the copies leaves
+// no move either.
 class Lineup {
  public:
+  Lineup() = default;
+  Lineup(const Lineup&) = delete;
+  Lineup& operator=(const Lineup&) = delete;
+
   void Add(std::string record);
   void clear();
 

@@ -22,12 +22,21 @@ class GameTest : public ::testing::Test {
     game.SetupGame(Roster("Home"), "Home Club", Roster("Away"), "Away Club");
   }
 
-  // Starts the next period and ticks its clock until it stops.
-  void PlayPeriod(ui::Timer& clock) {
+  void StartPeriod(ui::Timer& clock) {
     game.HighButton1.click();
     ASSERT_TRUE(clock.enabled());
-    for (int tick = 0; tick < 250 && clock.enabled(); ++tick) clock.tick();
+  }
+  // A period's clock ticks 201 times: 200 steps, then the tick that ends it.
+  void TickThroughPeriod(ui::Timer& clock) {
+    for (int tick = 1; tick <= Game::kPeriodSteps + 1; ++tick) {
+      ASSERT_TRUE(clock.enabled()) << "tick " << tick;
+      clock.tick();
+    }
     ASSERT_FALSE(clock.enabled());
+  }
+  void PlayPeriod(ui::Timer& clock) {
+    StartPeriod(clock);
+    TickThroughPeriod(clock);
   }
 
   // Brings the match to its last tick with the given score.
@@ -99,19 +108,59 @@ TEST_F(GameTest, WholeMatchIsThreeFaceOffsAndSixHundredSteps) {
   EXPECT_EQ(events[events.size() - 2], "End of the first period!");
   EXPECT_EQ(events.back(), "End of the second period!");
 
+  // The third period from a shooting state, every shot too weak to go: each
+  // step draws exactly the defense side and the shot, so the draws count the
+  // steps.
+  StartPeriod(game.Timer3);
+  game.engine().PlayState = match::MatchEngine::kShoot;
+  random.fallback = 0;
+  for (int step = 0; step < Game::kPeriodSteps; ++step) random.Add({1, 100});
   const size_t drawsBefore = random.bounds.size();
-  PlayPeriod(game.Timer3);
+  TickThroughPeriod(game.Timer3);
+  EXPECT_EQ(random.bounds.size(), drawsBefore + 2 * Game::kPeriodSteps);
+  EXPECT_EQ(random.left(), 0u);
   EXPECT_EQ(game.Period3.value(), 200);
   EXPECT_EQ(Count(" wins the face off!"), 3);
   EXPECT_FALSE(game.HighButton1.visible());
   EXPECT_TRUE(game.HighButton2.visible());
   EXPECT_EQ(events[0], "Home Club tied the game with Away Club at 0");
   EXPECT_EQ(events[1], "The match has ended in an amazing battle!");
+}
 
-  // A period's clock ticks 201 times: 200 steps and the tick that ends it.
-  game.Timer3.tick();
-  EXPECT_EQ(events[0], "Home Club tied the game with Away Club at 0");
-  EXPECT_GT(random.bounds.size(), drawsBefore + 200);
+// The screen is reused: setting up after a finished match renews the score,
+// the bars, the clocks, the play-by-play and the buttons, while the match
+// state and the rink labels of positions nobody fills carry over.
+TEST_F(GameTest, SetupAfterAMatchRenewsTheScreenButNotTheMatchState) {
+  random.Add({2, 1});  // the visitor wins the period's face-off
+  EndWithScore("3", "1");
+  game.engine().PuckPosition = match::Code::LD;  // where the match left the puck
+  game.XTab1.setCurrent(1);
+  ASSERT_TRUE(game.HighButton2.visible());
+  ASSERT_GT(game.Events.count(), 0);
+
+  game.SetupGame({"Kim Next,CF,91,80,90,40,80,25,N"}, "Next Home",
+                 {"Bo Next,GO,62,80,40,85,80,25,N"}, "Next Away");
+  for (const ui::ProgressBar* bar : {&game.Period1, &game.Period2, &game.Period3})
+    EXPECT_EQ(bar->value(), 0) << bar->name();
+  for (const ui::Timer* clock : {&game.Timer1, &game.Timer2, &game.Timer3})
+    EXPECT_FALSE(clock->enabled());
+  EXPECT_EQ(game.Label3.caption(), "0");
+  EXPECT_EQ(game.Label4.caption(), "0");
+  EXPECT_EQ(game.Events.count(), 0);
+  EXPECT_EQ(game.XTab1.current(), 0);
+  EXPECT_TRUE(game.HighButton1.visible());
+  EXPECT_FALSE(game.HighButton2.visible());
+
+  const match::MatchEngine& engine = game.engine();
+  EXPECT_EQ(engine.Possession, 2);
+  EXPECT_EQ(engine.PuckPosition, match::Code::LD);
+  EXPECT_EQ(match::NameOf(engine.PuckCarrier), "Cy Away");
+
+  EXPECT_EQ(game.vCenter.caption(), "91");
+  EXPECT_EQ(game.hGoalie.caption(), "62");
+  for (const ui::Label* label : {&game.vGoalie, &game.vLDef, &game.vRDef, &game.vLFor, &game.vRFor,
+                                 &game.hLDef, &game.hRDef, &game.hLFor, &game.hCenter, &game.hRFor})
+    EXPECT_EQ(label->caption(), "80") << label->name();  // the last match's Overall
 }
 
 TEST_F(GameTest, EndOfMatchComparesTheScoresAsNumbers) {

@@ -9,12 +9,14 @@
 #include "league/random.h"
 #include "match_fixtures.h"
 #include "scripted_host.h"
+#include "scripted_random.h"
+#include "seeded_random.h"
 
 namespace {
 
+using match::Code;
 using matchtest::FakeLinks;
 using matchtest::Lineup;
-using matchtest::RecordOf;
 using matchtest::Records;
 using matchtest::Roster;
 
@@ -34,8 +36,13 @@ class DrawsByBound : public league::RandomSource {
 // The home side wins every face-off, passes once and scores: a goal every
 // third step.
 const std::map<int, int> kHomeScoresAlways = {{2, 1}, {6, 1}, {100, 1}, {110, 110}, {105, 105}};
-// Every shot is stolen, so outlet passes set a code for the puck.
-const std::map<int, int> kEveryShotStolen = {{2, 1}, {3, 3}, {4, 1}, {6, 1}, {100, 1}, {110, 1}};
+// Where a pass goes from each code a match can leave the puck at, when every
+// draw is 1.
+const std::map<Code, Code> kFirstPassFrom = {{Code::RF, Code::CF},
+                                             {Code::CF, Code::RF},
+                                             {Code::LF, Code::CF},
+                                             {Code::RD, Code::LF},
+                                             {Code::LD, Code::LF}};
 
 class SimulationTest : public ::testing::Test {
  protected:
@@ -69,25 +76,38 @@ TEST_F(SimulationTest, MatchIsOneFaceOffAndSixHundredStepsAndLeavesTheScore) {
   EXPECT_EQ(host.doEventsCalls, 600);
 }
 
+// A first match that scores leaves the puck at some code: the next fixture
+// starts at 0-0, and its first pass starts from that code.
 TEST_F(SimulationTest, NextFixtureStartsAtNilButWhereThePuckWasLeft) {
-  DrawsByBound draws(kEveryShotStolen);
-  simulation.LoadSimTeams(Roster("Home"), Roster("Away"));
-  simulation.SimGame();
   const match::MatchEngine& engine = simulation.engine();
-  const match::Code position = engine.PuckPosition;
-  const std::string carrier = RecordOf(engine.PuckCarrier);
-  ASSERT_NE(position, match::Code::Empty);
-  EXPECT_EQ(links.scores.back(), (std::pair<int, int>{0, 0}));
+  {
+    test::SeededRandom draws;
+    simulation.LoadSimTeams(Roster("Home"), Roster("Away"));
+    simulation.SimGame();
+  }
+  const auto [home, visitor] = links.scores.back();
+  ASSERT_GT(home + visitor, 0);
+  const Code left = engine.PuckPosition;
+  ASSERT_TRUE(kFirstPassFrom.contains(left)) << match::TextOf(left);
 
   simulation.LoadSimTeams(Roster("Other"), Roster("Away"));
-  EXPECT_EQ(engine.PuckPosition, position);
-  EXPECT_EQ(RecordOf(engine.PuckCarrier), carrier);
-  EXPECT_EQ(Records(engine.Line1Stats()), Lineup("Other"));
+  EXPECT_EQ(simulation.SimScore1, 0);
+  EXPECT_EQ(simulation.SimScore2, 0);
+  // Every draw 1: the home centre wins the face-off and the first step is
+  // one pass, seen by the screens that run after it.
+  test::ScriptedRandom draws;
+  draws.fallback = 1;
+  Code firstPassTo = Code::Empty;
+  host.Queue([&] { firstPassTo = engine.PuckPosition; });
+  simulation.SimGame();
+  EXPECT_EQ(match::TextOf(firstPassTo), match::TextOf(kFirstPassFrom.at(left)));
 }
 
 // Both sides drawn alike, so over many matches the home and the visitor
-// goals must agree within sampling error, and both sides must score.
+// goals must agree within sampling error, and both sides must score. The
+// teams and the matches draw from one fixed seed, so every run is the same.
 TEST_F(SimulationTest, ManyMatchesOfGeneratedTeamsFavourNeitherSide) {
+  test::SeededRandom draws;
   auto generate = [](const std::string& club) {
     std::vector<std::string> roster;
     league::CurrentPlayer current;

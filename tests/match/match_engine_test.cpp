@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "match_fixtures.h"
 #include "scripted_random.h"
+#include "seeded_random.h"
 
 namespace {
 
@@ -315,27 +318,39 @@ TEST_F(EngineTest, VisitorGoalCountsForTheVisitor) {
   EXPECT_EQ(output.goals, std::vector<int>{2});
 }
 
-TEST_F(EngineTest, WithoutAGoalieTheDrawnDefensemanStandsIn) {
-  LoadLineups(engine, home, {away[kLD], away[kRD], away[kLF], away[kCF], away[kRF]});
+// Without a goalie among the defenders the drawn defenseman's figure stands
+// in goal: when the side has none, and when its only goalie stands 7th
+// against 6 attackers, past the count the work lists are walked with.
+TEST_F(EngineTest, WithoutAGoalieInReachTheDrawnDefensemanStandsIn) {
+  const Lines skaters = {away[kLD], away[kRD], away[kLF], away[kCF], away[kRF]};
+  Lines goalieSeventh = skaters;
+  goalieSeventh.push_back(Player("Ned Away", "LF", 50, 40));
+  goalieSeventh.push_back(away[kGO]);
   struct Case {
     std::initializer_list<int> draws;
     Lines lines;
     std::vector<int> goals;
   };
+  // Lou (LD, Defense 70) is drawn and lets no steal through; Gus (85) would
+  // save the goal and go on to the save test where Lou's figure stops.
   const Case cases[] = {
       {{2, 1, 110, 70, 70}, {"Lou Away blocks a shot from Cy Home"}, {}},
       {{2, 1, 110, 70, 71}, {"Cy Home SCORES! Assist by: Lin Home"}, {1}},
       {{2, 1, 110, 71}, {}, {}},
   };
-  for (const auto& c : cases) {
-    test::ScriptedRandom random(c.draws);
-    output.lines.clear();
-    output.goals.clear();
-    HomeShoots();
-    engine.GameTick();
-    EXPECT_EQ(output.lines, c.lines);
-    EXPECT_EQ(output.goals, c.goals);
-    EXPECT_EQ(random.left(), 0u);
+  for (const Lines& defenders : {skaters, goalieSeventh}) {
+    LoadLineups(engine, home, defenders);
+    for (const auto& c : cases) {
+      test::ScriptedRandom random(c.draws);
+      output.lines.clear();
+      output.goals.clear();
+      HomeShoots();
+      engine.GameTick();
+      const size_t size = defenders.size();
+      EXPECT_EQ(output.lines, c.lines) << size << " defenders";
+      EXPECT_EQ(output.goals, c.goals) << size << " defenders";
+      EXPECT_EQ(random.left(), 0u) << size << " defenders";
+    }
   }
 }
 
@@ -456,6 +471,50 @@ TEST_F(EngineTest, SilentModeWritesNoLineYetKeepsTheState) {
   EXPECT_EQ(match::NameOf(engine.LastPasser), "Rex Home");
   EXPECT_EQ(engine.PuckCarrier, Away(kLD));
   EXPECT_EQ(engine.PlayState, MatchEngine::kOutletPassDue);
+}
+
+// The lineups the engine has limits for: a match goes on through them,
+// PlayState stays within its range, and a side that cannot score (it has
+// nobody, or it shoots at neither goalie nor defenseman) never does.
+TEST(EngineLimits, OddLineupsPlayOnWithinTheRules) {
+  const Lines home = Lineup("Home");
+  const Lines away = Lineup("Away");
+  const Lines leftSideOnly = {home[kGO], home[kLD], home[kLF]};
+  const Lines noCentreNorRightWing = {home[kGO], home[kLD], home[kRD], home[kLF]};
+  const Lines forwardsOnly = {away[kLF], away[kCF], away[kRF]};
+  struct Case {
+    const char* shape;
+    Lines home, away;
+    std::vector<int> goalless;  // 1 home, 2 visitor
+  };
+  const Case cases[] = {
+      {"both sides empty", {}, {}, {1, 2}},
+      {"empty home side", {}, away, {1}},
+      {"empty visitor side", home, {}, {2}},
+      {"left side only", leftSideOnly, away, {}},
+      {"neither CF nor RF", noCentreNorRightWing, away, {}},
+      {"no goalie, no defenseman", home, forwardsOnly, {1}},
+  };
+  test::SeededRandom random;
+  for (const auto& c : cases) {
+    RecordingOutput output;
+    MatchEngine engine{output};
+    LoadLineups(engine, c.home, c.away);
+    engine.FaceOff();
+    int shots[3] = {};  // shooting steps with the puck, by side
+    for (int step = 0; step < 600; ++step) {
+      if (engine.PlayState == MatchEngine::kShoot && engine.PuckCarrier) ++shots[engine.Possession];
+      engine.GameTick();
+      ASSERT_GE(engine.PlayState, MatchEngine::kFaceOffDue) << c.shape << ", step " << step;
+      ASSERT_LE(engine.PlayState, 6) << c.shape << ", step " << step;
+    }
+    for (int side : c.goalless) {
+      EXPECT_EQ(std::count(output.goals.begin(), output.goals.end(), side), 0) << c.shape;
+      if (!(side == 1 ? c.home : c.away).empty()) {
+        EXPECT_GT(shots[side], 0) << c.shape;
+      }
+    }
+  }
 }
 
 }  // namespace

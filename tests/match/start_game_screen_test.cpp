@@ -13,6 +13,7 @@ using matchtest::Roster;
 using Lines = std::vector<std::string>;
 
 constexpr int kRankE = 1;  // rows of the league lists
+constexpr int kRankD = 2;
 constexpr int kRankC = 3;
 
 class ExhibitionTest : public ::testing::Test {
@@ -70,19 +71,26 @@ TEST_F(ExhibitionTest, PickingATeamLoadsItsRosterAndASecondPickReplacesIt) {
 }
 
 TEST_F(ExhibitionTest, BeginRefusesUntilBothSidesAreChosen) {
+  // A zero-byte team file: selected, yet its roster loads empty.
+  WriteTeam("Rank D", "Hollow Club", {});
   struct Case {
-    bool left, right;
+    bool left;
+    int rightLeague;  // the first file of this league on the right; -1 none
     const char* text;
   };
   const Case cases[] = {
-      {false, false, "Please select two teams!"},
-      {false, true, "Please select a vistor team!"},
-      {true, false, "Please select a home team!"},
+      {false, -1, "Please select two teams!"},
+      {false, kRankE, "Please select a vistor team!"},
+      {true, kRankD, "Please select a home team!"},
+      {true, -1, "Please select a home team!"},
   };
   for (const auto& c : cases) {
     choice.Open();
     if (c.left) PickLeft(kRankC, 0);
-    if (c.right) PickRight(kRankE, 0);
+    if (c.rightLeague >= 0) {
+      PickRight(c.rightLeague, 0);
+      ASSERT_GE(choice.File2.selected(), 0) << c.text;
+    }
     host.boxes.clear();
     choice.HighButton1.click();
     ASSERT_EQ(host.boxes.size(), 1u) << c.text;
