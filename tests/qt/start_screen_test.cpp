@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "franchise/franchise_screen.h"
 #include "franchise/screens.h"
 #include "franchise/startup.h"
 #include "game_folder.h"
@@ -33,6 +34,27 @@ TEST(StartScreenWindow, ShowsTheMenuAndRoutesAClick) {
   QApplication::processEvents();
   EXPECT_FALSE(button(startup.HighButton4)->isHidden());
   EXPECT_FALSE(button(startup.HighButton5)->isHidden());
+}
+
+TEST(FranchiseWindow, TestingIsBeyondTheEdgeButInTheFocusChain) {
+  test::GameFolder folder;
+  qtfront::QtHost host;
+  franchise::Screens screens{host, league::Folders(folder.path())};
+  franchise::Franchise& screen = screens.franchise();
+  screen.Show();
+  const qtfront::FormWindow* window = host.windowOf(screen);
+  ASSERT_NE(window, nullptr);
+  QWidget* testing = window->viewOf(screen.Command1);
+  EXPECT_GE(testing->mapTo(window, QPoint(0, 0)).x(), window->width());
+  EXPECT_TRUE(testing->focusPolicy() & Qt::TabFocus);
+
+  // Tabbing through the window reaches it; pressing it ends the season.
+  bool reached = false;
+  for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+    reached |= w == testing;
+  EXPECT_TRUE(reached);
+  qobject_cast<QPushButton*>(testing)->click();
+  EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
 }
 
 }  // namespace
