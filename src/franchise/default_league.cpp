@@ -44,6 +44,20 @@ constexpr Band kBands[] = {
     {"Rank C", 6, 85, 86},     {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 32767},
 };
 
+// Deletes every team file of the six leagues, "Rank F" first, letting the
+// screens run after each; gives what could not be deleted, or "".
+std::string EmptyLeagues(ui::Host& host, const league::Folders& folders) {
+  for (const Band& band : kBands) {
+    for (const std::string& name : ui::ListFiles(folders.league(band.rank))) {
+      std::error_code error;
+      std::filesystem::remove(folders.league(band.rank) / name, error);
+      if (error) return "the file \"" + name + "\" in \"" + band.rank + "\" could not be deleted.";
+      host.DoEvents();
+    }
+  }
+  return "";
+}
+
 std::string DrawFrom(std::vector<std::string>& pool) {
   auto at = pool.begin() + (league::RandomInt(static_cast<int>(pool.size())) - 1);
   std::string entry = std::move(*at);
@@ -69,33 +83,32 @@ void Startup::HighButton4_Click() {
 }
 
 bool Startup::BuildDefaultLeague() {
-  // Nothing on this screen may start while the league is half built; "Exit"
-  // still ends the program at once.
-  ui::DisabledWhile busy{&HighButton1, &HighButton2, &HighButton4, &HighButton5, &Frame1};
+  // Nothing that builds, loads, starts or saves a team may run while the
+  // league is half built; "Exit" still ends the program at once.
+  league::TeamCreator& creator = screens_.teamCreator();
+  ui::DisabledWhile busy = LongJob();
+  ui::DisabledWhile creating{&creator.Command1, &creator.Command2};
   ui::Inform(host(), "Please wait as this may take some time...");
 
   CityPool.assign(kCities.begin(), kCities.end());
   NicknamePool.assign(kNicknames.begin(), kNicknames.end());
   const league::Folders& folders = screens_.folders();
+  // A league left half built would break every later week: empty the
+  // folders again, so the next "New" builds afresh without a question.
   auto fail = [&](const std::string& what) {
     CityPool.clear();
     NicknamePool.clear();
-    ui::Refuse(host(), "The new league could not be built: " + what +
-                           "\nThe league folders are incomplete; please try \"New\" again.");
+    std::string text = "The new league could not be built: " + what;
+    if (std::string left = EmptyLeagues(host(), folders); left.empty())
+      text += "\nThe league folders were emptied; please try \"New\" again.";
+    else
+      text += "\nThe league folders could not be emptied either: " + left;
+    ui::Refuse(host(), text);
     return false;
   };
 
-  for (const Band& band : kBands) {
-    for (const std::string& name : ui::ListFiles(folders.league(band.rank))) {
-      std::error_code error;
-      std::filesystem::remove(folders.league(band.rank) / name, error);
-      if (error)
-        return fail("the file \"" + name + "\" in \"" + band.rank + "\" could not be deleted.");
-      host().DoEvents();
-    }
-  }
+  if (std::string problem = EmptyLeagues(host(), folders); !problem.empty()) return fail(problem);
 
-  league::TeamCreator& creator = screens_.teamCreator();
   const league::TeamRatings& ratings = screens_.ratings();
   for (const Band& band : kBands) {
     for (int team = 0; team < band.teams; ++team) {

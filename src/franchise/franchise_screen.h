@@ -127,7 +127,7 @@ class Franchise : public ui::Form {
  private:
   ui::Parent mainTab() { return {&XTab1, 0}; }
   ui::Parent rosterTab() { return {&XTab1, 3}; }
-  void LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank);
+  void LoadOpponent(std::string teamOne, std::string teamTwo, char rank);
   void BuildLeagueLists(bool findUserTeam);
 
   Screens& screens_;

@@ -28,7 +28,9 @@ void Franchise::GetNextWeek() {
   OppDefense.setCaption(std::to_string(ratings.TeamDefense));
 }
 
-void Franchise::LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank) {
+// The names are copies: loading lets the screens run, and the league lists
+// must not be read through references meanwhile.
+void Franchise::LoadOpponent(std::string teamOne, std::string teamTwo, char rank) {
   auto load = [&](const std::string& opponent) {
     tempList.clear();
     if (rank >= 'A' && rank <= 'F') {

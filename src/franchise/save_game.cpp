@@ -46,12 +46,14 @@ void Franchise::SaveGame() {
     settingsWritten &= league::WriteSetting(folders, kSettingsKeys[i], captions[i]->caption());
   if (!settingsWritten) failed.push_back("settings.tvl");
 
+  // The lines as they stand now are saved, whatever a handler run meanwhile
+  // does to them.
+  std::vector<std::string> roster = MainList;
+  roster.insert(roster.end(), TrainList.begin(), TrainList.end());
   tempList.clear();
-  for (const auto* line : {&MainList, &TrainList}) {
-    for (size_t i = 0; i < line->size(); ++i) {
-      tempList.push_back((*line)[i]);
-      host().DoEvents();
-    }
+  for (std::string& record : roster) {
+    tempList.push_back(std::move(record));
+    host().DoEvents();
   }
   auto teamFile = userTeamFile();
   if (!teamFile || !league::SaveList(host(), tempList, *teamFile))
@@ -83,7 +85,7 @@ void Startup::HighButton5_Click() {
     ui::Refuse(host(), "There is no saved franchise to load.");
     return;
   }
-  ui::DisabledWhile busy{&HighButton1, &HighButton2, &HighButton4, &HighButton5, &Frame1};
+  ui::DisabledWhile busy = LongJob();
 
   franchise.TeamName.setCaption(team);
   franchise.MyRank.setCaption(league::ReadSetting(folders, "Rank"));

@@ -38,6 +38,10 @@ Startup::Startup(Screens& screens)
   Label12.onClick = [this] { Label12_Click(); };
 }
 
+ui::DisabledWhile Startup::LongJob() {
+  return {&HighButton1, &HighButton2, &HighButton4, &HighButton5, &Frame1, &Label2};
+}
+
 void Startup::Form_MouseDown() { host().DragWindow(*this); }
 
 void Startup::HighButton1_Click() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/disabled_while.h"
 #include "ui/form.h"
 
 namespace franchise {
@@ -68,6 +69,9 @@ class Startup : public ui::Form {
 
  private:
   void GenerateTeam();
+  // Disables what could start another long job of this screen (a build, a
+  // load, a start) while one runs; "Exit" stays live.
+  ui::DisabledWhile LongJob();
   // Why the typed city and name, with the team on show, cannot start a
   // franchise; "" when they can.
   std::string UserTeamProblem(const std::string& name);

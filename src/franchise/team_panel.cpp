@@ -40,14 +40,21 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Previews(
   return lines;
 }
 
-bool IsPlainWholeNumber(const std::string& text) {
-  return !text.empty() && text.size() <= 3 && (text == "0" || text.front() != '0') &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// Whether `text` is an Overall a generated team can show: the plain decimal
+// form (no blanks, no leading zeros) of a whole number from 70 to 99.
+bool IsPossibleOverall(const std::string& text) {
+  return text.size() == 2 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         std::stoi(text) >= kLowestOverall && std::stoi(text) <= kHighestOverall;
 }
 
 }  // namespace
 
-void Startup::HighButton7_Click() { GenerateTeam(); }
+void Startup::HighButton7_Click() {
+  // The previews fill while the screens run: no second draw meanwhile.
+  ui::DisabledWhile busy{&HighButton7, &HighButton6, &Label12};
+  GenerateTeam();
+}
 
 void Startup::GenerateTeam() {
   league::TeamCreator& creator = screens_.teamCreator();
@@ -58,25 +65,26 @@ void Startup::GenerateTeam() {
   Label8.setCaption(std::to_string(ratings.TeamOverall));
   List1.clear();
   List2.clear();
-  const std::vector<std::string> roster = creator.roster();
-  for (auto it = roster.rbegin(); it != roster.rend(); ++it) {
-    std::string training = league::GetPlayerField(*it, "Training");
-    if (training == "N") List1.add(PreviewLine(*it));
-    if (training == "Y") List2.add(PreviewLine(*it));
-    host().DoEvents();
+  auto [lead, training] = Previews(creator.roster());
+  for (auto [lines, list] : {std::pair{&lead, &List1}, {&training, &List2}}) {
+    for (std::string& line : *lines) {
+      list->add(std::move(line));
+      host().DoEvents();
+    }
   }
 }
 
 void Startup::Label12_Click() {
   std::string answer = host().InputBox("Desired overall?");
-  if (!IsPlainWholeNumber(answer) || std::stoi(answer) < kLowestOverall ||
-      std::stoi(answer) > kHighestOverall) {
+  if (answer.empty()) return;  // cancelled
+  if (!IsPossibleOverall(answer)) {
     ui::Refuse(host(), "No team can have an Overall of \"" + answer + "\". A team's Overall is a " +
-                           "whole number from 70 to 99.");
+                           "whole number from " + std::to_string(kLowestOverall) + " to " +
+                           std::to_string(kHighestOverall) + ".");
     return;
   }
-  // While teams are drawn, nothing else may draw or save one; the close
-  // glyph stops the search.
+  // While teams are drawn, the panel and the start menu start nothing else
+  // that draws or saves a team; the close glyph stops the search.
   ui::DisabledWhile busy{&HighButton1, &HighButton4, &HighButton5,
                          &HighButton7, &HighButton6, &Label12};
   for (int attempt = 0; attempt < kMostAttempts; ++attempt) {
@@ -107,6 +115,8 @@ std::string Startup::UserTeamProblem(const std::string& name) {
 }
 
 void Startup::HighButton6_Click() {
+  // Saving lets the screens run: nothing on this screen may start meanwhile.
+  ui::DisabledWhile busy = LongJob();
   const std::string name = Text1.text() + " " + Text2.text();
   if (std::string problem = UserTeamProblem(name); !problem.empty()) {
     ui::Refuse(host(), problem);
@@ -119,12 +129,10 @@ void Startup::HighButton6_Click() {
   }
 
   Franchise& franchise = screens_.franchise();
-  // The franchise is shown while it fills; nothing on either screen may act
-  // on the half-built franchise meanwhile.
-  ui::DisabledWhile busy{
-      &HighButton1,           &HighButton4,        &HighButton5,           &Frame1,
-      &franchise.HighButton1, &franchise.Command2, &franchise.HighButton3, &franchise.HighButton2,
-      &franchise.Command3,    &franchise.Command4};
+  // The franchise is shown while it fills; its buttons may not act on the
+  // half-built franchise meanwhile.
+  ui::DisabledWhile filling{&franchise.HighButton1, &franchise.Command2, &franchise.HighButton3,
+                            &franchise.HighButton2, &franchise.Command3, &franchise.Command4};
   Hide();
   franchise.Show();
   franchise.FillRosters(roster);

@@ -123,6 +123,9 @@ TEST_F(DefaultLeagueTest, ClicksDuringTheBuildStartNothingElse) {
     startup.HighButton4.click();  // a second build
     startup.HighButton5.click();  // a load
     startup.HighButton1.click();  // an exhibition
+    league::TeamCreator& creator = screens.teamCreator();
+    creator.Combo1.setText("Rank F");
+    creator.Command1.click();  // the team creator saving into a league
     ++clicks;
   });
   startup.HighButton4.click();
@@ -132,7 +135,7 @@ TEST_F(DefaultLeagueTest, ClicksDuringTheBuildStartNothingElse) {
   EXPECT_EQ(Files("Rank F"), 5u);
 }
 
-TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildWithAMessage) {
+TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildAndLeavesNoHalfLeague) {
   std::filesystem::remove_all(folder.league("Rank C"));
   startup.HighButton4.setVisible(true);
   startup.HighButton4.click();
@@ -140,6 +143,15 @@ TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildWithAMessage) {
   EXPECT_EQ(host.boxes[1].icon, ui::Icon::Critical);
   EXPECT_NE(host.boxes[1].text.find("Rank C"), std::string::npos);
   EXPECT_FALSE(startup.Frame1.visible());
+  EXPECT_EQ(Files("Rank F") + Files("Rank E") + Files("Rank D"), 0u);
+
+  // Once the folder is back, "New" builds afresh without a question.
+  std::filesystem::create_directories(folder.league("Rank C"));
+  host.boxes.clear();
+  startup.HighButton4.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{kWait});
+  EXPECT_EQ(Files("Rank C"), 6u);
+  EXPECT_TRUE(startup.Frame1.visible());
 }
 
 }  // namespace

@@ -11,11 +11,13 @@
 #include "franchise/startup.h"
 #include "game_folder.h"
 #include "scripted_host.h"
+#include "seeded_random.h"
 
 namespace test {
 
 class FranchiseTest : public ::testing::Test {
  protected:
+  SeededRandom draws;  // tests that script their draws install their own
   GameFolder folder;
   ScriptedHost host;
   franchise::Screens screens{host, league::Folders(folder.path())};

@@ -58,5 +58,20 @@ TEST_F(NextOpponentTest, FixtureTableIsARoundRobinEveryFiveWeeks) {
   EXPECT_EQ(pairs.size(), 15u);
 }
 
+TEST_F(NextOpponentTest, TheLastMatchingFixtureWinsLeaguesFToA) {
+  // A club of "Rank A" carries the user's name too: both fixtures match, and
+  // "Rank A", walked last, decides.
+  std::filesystem::remove(folder.league("Rank F") / "F0 Team");
+  std::filesystem::remove(folder.league("Rank A") / "A1 Team");
+  WriteTeam("Rank F", "Dup Team", 90);
+  WriteTeam("Rank A", "Dup Team", 90);
+  screen.TeamName.setCaption("Dup Team");
+  screen.GenSchedule();
+  ASSERT_EQ(screen.RankF.front(), "Dup Team");  // meets position 3 in week 1
+  ASSERT_EQ(screen.RankA.back(), "Dup Team");   // meets position 4
+  EXPECT_EQ(screen.OppTeam.caption(), "A5 Team");
+  EXPECT_EQ(screen.tempList, Roster("A5 Team", 75));
+}
+
 }  // namespace
 }  // namespace test

@@ -49,6 +49,15 @@ TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {
   EXPECT_EQ(host.boxes[0].icon, ui::Icon::Information);
 }
 
+TEST_F(SaveLoadTest, TheLinesAsTheyStoodAreSaved) {
+  const std::vector<std::string> lead = screen.MainList;
+  // A lineup change while the save runs does not reach the file half-way.
+  host.Queue([&] { screen.MainList[5] = "Somebody Else,LF,99,99,99,99,99,20,N"; });
+  screen.SaveGame();
+  auto file = TeamFile("Rank F", "F3 Team");
+  EXPECT_EQ(std::vector<std::string>(file.begin(), file.begin() + 6), lead);
+}
+
 TEST_F(SaveLoadTest, ASecondSaveInTheMidstOfOneDoesNotStart) {
   host.Queue([&] { screen.HighButton3.click(); });
   screen.HighButton3.click();

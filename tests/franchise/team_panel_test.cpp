@@ -60,13 +60,17 @@ TEST_F(TeamPanelTest, HotspotGeneratesUntilTheAnswerComesUpAgain) {
 
 TEST_F(TeamPanelTest, HotspotEndsAtOnceOnAnAnswerThatCanNeverComeUp) {
   ScriptedRandom random;
-  for (const char* answer : {"", "abc", "084", "100", "69", " 85"}) {
+  for (const char* answer : {"abc", "084", "100", "69", " 85", "8"}) {
     host.inputs.push_back(answer);
     startup.Label12.click();
   }
-  EXPECT_TRUE(random.bounds.empty());
   EXPECT_EQ(host.boxes.size(), 6u);
   for (const auto& box : host.boxes) EXPECT_EQ(box.icon, ui::Icon::Critical);
+  // A cancelled box (an empty answer) just ends.
+  host.inputs.push_back("");
+  startup.Label12.click();
+  EXPECT_EQ(host.boxes.size(), 6u);
+  EXPECT_TRUE(random.bounds.empty());
 }
 
 TEST_F(TeamPanelTest, BeginStartsTheFranchiseInItsFirstState) {
@@ -164,6 +168,27 @@ TEST_F(TeamPanelTest, GenerateOnThePanelDuringTheTeamCreatorsGenerateMixesNoTeam
   host.Queue([&] { startup.HighButton7.click(); });
   screens.teamCreator().Command2.click();
   EXPECT_EQ(screens.teamCreator().roster().size(), 11u);
+  EXPECT_EQ(startup.List1.count(), 6);
+  EXPECT_EQ(startup.List2.count(), 5);
+}
+
+TEST_F(TeamPanelTest, ClicksDuringBeginOrGenerateStartNothingNew) {
+  startup.HighButton7.click();
+  host.Queue([&] {
+    startup.HighButton6.click();  // a second "Begin"
+    startup.HighButton7.click();  // a new team while the first is saved
+    startup.HighButton5.setVisible(true);
+    startup.HighButton5.click();  // a "Load"
+  });
+  startup.HighButton6.click();
+  EXPECT_EQ(FileSavedBoxes(), 1);
+  EXPECT_EQ(host.boxes.size(), 1u);
+  // The figures shown are those of the team saved.
+  EXPECT_EQ(TeamFile("Rank F", "Montreal Breeze"), screens.teamCreator().roster());
+  EXPECT_EQ(screen.Label9.caption(), startup.Label8.caption());
+
+  host.Queue([&] { startup.HighButton7.click(); });
+  startup.HighButton7.click();
   EXPECT_EQ(startup.List1.count(), 6);
   EXPECT_EQ(startup.List2.count(), 5);
 }
