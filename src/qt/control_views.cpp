@@ -15,6 +15,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "qt/pictures.h"
@@ -50,16 +51,22 @@ class Clickable : public Base {
     if (control_.onMouseDown) control_.onMouseDown();
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && this->rect().contains(event->position().toPoint())) {
+    // The release that ends a double-click is no second click.
+    const bool afterDouble = std::exchange(doubleClicked_, false);
+    if (event->button() == Qt::LeftButton && !afterDouble &&
+        this->rect().contains(event->position().toPoint())) {
       control_.click();
     }
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) control_.dblClick();
+    if (event->button() != Qt::LeftButton) return;
+    doubleClicked_ = true;
+    control_.dblClick();
   }
 
  private:
   ui::Control& control_;
+  bool doubleClicked_ = false;
 };
 
 class LabelView : public Clickable<QLabel> {
@@ -217,26 +224,36 @@ template <class Model>
 QListWidget* CreateList(Model& model, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setUniformItemSizes(true);
   QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&model, list] {
     const int row = SelectedRow(*list);
-    if (row >= 0) model.pick(row);
+    if (row >= 0) {
+      model.pick(row);
+    } else if (model.selected() >= 0) {
+      // A row cannot be unselected by hand (Ctrl+click): the model keeps it.
+      const QSignalBlocker quiet(list);
+      list->setCurrentRow(model.selected());
+    }
   });
   QObject::connect(list, &QListWidget::itemDoubleClicked, list, [&model] { model.dblClick(); });
   return list;
 }
 
+// Changes only the rows between the unchanged start and end of the list, so
+// a line added at the top of a long list costs one row and keeps the view
+// where the player scrolled it.
 void ShowItems(QListWidget& list, const std::vector<std::string>& items, int selected) {
   const QSignalBlocker quiet(list);
   const int count = static_cast<int>(items.size());
-  if (list.count() != count) {
-    list.clear();
-    for (const std::string& item : items) list.addItem(ToQt(item));
-  } else {
-    for (int i = 0; i < count; ++i) {
-      const QString text = ToQt(items[i]);
-      if (list.item(i)->text() != text) list.item(i)->setText(text);
-    }
-  }
+  const int shown = list.count();
+  auto same = [&](int row, int item) { return list.item(row)->text() == ToQt(items[item]); };
+  int head = 0;
+  while (head < shown && head < count && same(head, head)) ++head;
+  int tail = 0;
+  while (tail < shown - head && tail < count - head && same(shown - 1 - tail, count - 1 - tail))
+    ++tail;
+  for (int row = shown - tail - 1; row >= head; --row) delete list.takeItem(row);
+  for (int item = head; item < count - tail; ++item) list.insertItem(item, ToQt(items[item]));
   if (selected == SelectedRow(list)) return;
   list.clearSelection();
   list.setCurrentRow(selected);
@@ -260,6 +277,7 @@ QWidget* CreateComboBox(ui::ComboBox& combo, QWidget* parent) {
   auto* view = new QComboBox(parent);
   view->setEditable(true);
   view->setInsertPolicy(QComboBox::NoInsert);
+  view->setCompleter(nullptr);
   for (const std::string& item : combo.items()) view->addItem(ToQt(item));
   QObject::connect(view, &QComboBox::editTextChanged, view,
                    [&combo](const QString& text) { combo.setText(text.toStdString()); });
@@ -325,8 +343,10 @@ void RefreshContent(ui::Control& control, QWidget& view) {
     }
     case ui::Kind::ComboBox: {
       auto& combo = static_cast<QComboBox&>(view);
+      const QString text = ToQt(static_cast<ui::ComboBox&>(control).text());
+      if (combo.currentText() == text) return;  // the player's own typing
       const QSignalBlocker quiet(combo);
-      combo.setEditText(ToQt(static_cast<ui::ComboBox&>(control).text()));
+      combo.setEditText(text);
       return;
     }
     case ui::Kind::ProgressBar:

@@ -14,11 +14,11 @@ namespace qtfront {
 
 class FormWindow : public QWidget, public ui::FormObserver {
  public:
-  // The window observes `form` from here on; it must not outlive the form's
-  // last change (the host keeps one window per form for the whole run).
+  // The window observes `form` from here on. The host keeps one window per
+  // form for the program's whole run, and the program ends without taking
+  // either down, so neither outlives the other in use.
   explicit FormWindow(ui::Form& form);
 
-  ui::Form& form() const { return form_; }
   QWidget* viewOf(const ui::Control& control) const;
   QTimer* clockOf(const ui::Timer& timer) const;
   // How many deferred syncs have run.

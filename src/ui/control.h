@@ -19,7 +19,18 @@ struct Rect {
   int height = 0;
 };
 
-enum class Kind { Label, Button, TextBox, ListBox, ComboBox, ProgressBar, Frame, TabStrip, FileList, Picture };
+enum class Kind {
+  Label,
+  Button,
+  TextBox,
+  ListBox,
+  ComboBox,
+  ProgressBar,
+  Frame,
+  TabStrip,
+  FileList,
+  Picture
+};
 
 class Control;
 

@@ -29,8 +29,19 @@ TextBox::TextBox(Form& form, std::string name, Rect rect, std::string text, int 
   setText(std::move(text));
 }
 
+// Where the first `count` characters of a UTF-8 text end: a cut there never
+// splits a character.
+static size_t EndOfCharacters(const std::string& text, int count) {
+  size_t at = 0;
+  for (int n = 0; n < count && at < text.size(); ++n) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+
 void TextBox::setText(std::string text) {
-  if (maxLength_ > 0 && text.size() > static_cast<size_t>(maxLength_)) text.resize(maxLength_);
+  if (maxLength_ > 0) text.resize(EndOfCharacters(text, maxLength_));
   if (text_ == text) return;
   text_ = std::move(text);
   touch();
@@ -59,8 +70,10 @@ void ListBox::insertTop(std::string item) {
 
 void ListBox::remove(int index) {
   items_.erase(items_.begin() + index);
-  if (selected_ == index) selected_ = -1;
-  else if (selected_ > index) --selected_;
+  if (selected_ == index)
+    selected_ = -1;
+  else if (selected_ > index)
+    --selected_;
   touch();
 }
 

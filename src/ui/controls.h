@@ -43,8 +43,6 @@ class Button : public Control {
 
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
-  // Buttons beyond the window's edge are reached only by the keyboard focus.
-  bool inFocusOrder = true;
 
  private:
   std::string caption_;
@@ -56,7 +54,7 @@ class TextBox : public Control {
           Parent parent = {});
 
   const std::string& text() const { return text_; }
-  void setText(std::string text);  // cut to maxLength, as typing would be
+  void setText(std::string text);  // cut to maxLength characters, as typing would be
   int maxLength() const { return maxLength_; }
 
  private:

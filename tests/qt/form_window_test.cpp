@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +29,8 @@ class SampleForm : public ui::Form {
     Rows.onClick = [this] { clickedRow = Rows.selected(); };
     Rows.onDblClick = [this] { ++rowDblClicks; };
     Blink.onTimer = [this] { ++ticks; };
+    Note.onClick = [this] { ++noteClicks; };
+    Note.onDblClick = [this] { ++noteDblClicks; };
     Close.face = ui::Face::CloseGlyph;
   }
 
@@ -37,6 +41,8 @@ class SampleForm : public ui::Form {
   ui::TextBox Name{*this, "Name", {240, 600, 2535, 285}, "Montreal", 12, {&Panel}};
   ui::TabStrip Tabs{*this, "Tabs", {4500, 600, 2955, 1200}, {"One", "Two"}};
   ui::ListBox Rows{*this, "Rows", {120, 450, 2000, 600}, {"a", "b", "c"}, {&Tabs, 1}};
+  ui::ComboBox League{
+      *this, "League", {240, 1200, 1815, 315}, "Select Rank", {"Rank F", "Rank E"}, {&Panel}};
   ui::Timer Blink{*this, 1000};
 
   int goClicks = 0;
@@ -44,7 +50,30 @@ class SampleForm : public ui::Form {
   int clickedRow = -2;
   int rowDblClicks = 0;
   int ticks = 0;
+  int noteClicks = 0;
+  int noteDblClicks = 0;
 };
+
+// Sends a mouse event of `type` to the middle of `widget`.
+void Mouse(QWidget* widget, QEvent::Type type) {
+  const QPoint at = widget->rect().center();
+  QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(widget, &event);
+}
+
+// Types `text` key by key, letting the window sync after each key as it
+// would between a player's keystrokes.
+void Type(QWidget* widget, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &release);
+    QApplication::processEvents();
+  }
+}
 
 class FormWindowTest : public testing::Test {
  protected:
@@ -177,6 +206,53 @@ TEST_F(FormWindowTest, TypingChangesTheTextBoxWithinItsLength) {
   edit->setText("Quebec");
   emit edit->textEdited(edit->text());
   EXPECT_EQ(form.Name.text(), "Quebec");
+}
+
+TEST_F(FormWindowTest, TypingIntoTheComboReachesTheModelUnmangled) {
+  auto* combo = view<QComboBox>(form.League);
+  window.show();
+  QApplication::setActiveWindow(&window);
+  combo->lineEdit()->setFocus();
+  combo->lineEdit()->clear();
+  Type(combo->lineEdit(), "Rank C");
+  EXPECT_EQ(form.League.text(), "Rank C");
+  EXPECT_EQ(combo->currentText(), "Rank C");
+  form.League.setText("Choose Rank");
+  QApplication::processEvents();
+  EXPECT_EQ(combo->currentText(), "Choose Rank");
+}
+
+TEST_F(FormWindowTest, ADoubleClickIsOneClickThenADoubleClick) {
+  QWidget* note = view(form.Note);
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    Mouse(note, type);
+  EXPECT_EQ(form.noteClicks, 1);
+  EXPECT_EQ(form.noteDblClicks, 1);
+}
+
+TEST_F(FormWindowTest, ListsChangeOnlyTheRowsThatChanged) {
+  auto* list = view<QListWidget>(form.Rows);
+  QListWidgetItem* a = list->item(0);
+  form.Rows.insertTop("z");
+  QApplication::processEvents();
+  ASSERT_EQ(list->count(), 4);
+  EXPECT_EQ(list->item(0)->text(), "z");
+  EXPECT_EQ(list->item(1), a);  // kept, not rebuilt
+  form.Rows.setItems({"z", "b"});
+  QApplication::processEvents();
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), "b");
+}
+
+TEST_F(FormWindowTest, ARowCannotBeUnselectedByHand) {
+  form.Rows.setSelected(1);
+  QApplication::processEvents();
+  auto* list = view<QListWidget>(form.Rows);
+  list->clearSelection();  // as a Ctrl+click on the selected row
+  EXPECT_EQ(form.Rows.selected(), 1);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(list->item(1)->isSelected());
 }
 
 TEST_F(FormWindowTest, TimersRunWithTheModel) {
