@@ -11,14 +11,23 @@
 
 namespace {
 
-TEST(StartScreenWindow, ShowsTheMenuAndRoutesAClick) {
+// The real screens on the Qt host, in a throw-away program folder.
+class ScreenWindowTest : public testing::Test {
+ protected:
+  // Shows `form` and gives its window.
+  const qtfront::FormWindow* ShowWindow(ui::Form& form) {
+    form.Show();
+    return host.windowOf(form);
+  }
+
   test::GameFolder folder;
   qtfront::QtHost host;
   franchise::Screens screens{host, league::Folders(folder.path())};
-  franchise::Startup& startup = screens.startup();
-  startup.Show();
+};
 
-  const qtfront::FormWindow* window = host.windowOf(startup);
+TEST_F(ScreenWindowTest, StartScreenShowsTheMenuAndRoutesAClick) {
+  franchise::Startup& startup = screens.startup();
+  const qtfront::FormWindow* window = ShowWindow(startup);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->size(), QSize(497, 384));
   EXPECT_EQ(window->windowTitle(), "Tarvolink");
@@ -36,13 +45,9 @@ TEST(StartScreenWindow, ShowsTheMenuAndRoutesAClick) {
   EXPECT_FALSE(button(startup.HighButton5)->isHidden());
 }
 
-TEST(FranchiseWindow, TestingIsBeyondTheEdgeButInTheFocusChain) {
-  test::GameFolder folder;
-  qtfront::QtHost host;
-  franchise::Screens screens{host, league::Folders(folder.path())};
+TEST_F(ScreenWindowTest, FranchiseTestingIsBeyondTheEdgeButInTheFocusChain) {
   franchise::Franchise& screen = screens.franchise();
-  screen.Show();
-  const qtfront::FormWindow* window = host.windowOf(screen);
+  const qtfront::FormWindow* window = ShowWindow(screen);
   ASSERT_NE(window, nullptr);
   QWidget* testing = window->viewOf(screen.Command1);
   EXPECT_GE(testing->mapTo(window, QPoint(0, 0)).x(), window->width());
