@@ -3,15 +3,15 @@
 #include <fstream>
 
 #include "bench_support.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
+#include "game/screens.h"
 
 // The whole default-league build into a scratch folder, files included
 // (target: under 50 ms), beside the bare cost of writing 35 team files.
 static void BM_BuildDefaultLeague(benchmark::State& state) {
   bench::ScratchFolder folder;
   bench::QuietHost host;
-  franchise::Screens screens(host, league::Folders(folder.path()));
+  game::Screens screens(host, league::Folders(folder.path()));
   for (auto _ : state) benchmark::DoNotOptimize(screens.startup().BuildDefaultLeague());
 }
 BENCHMARK(BM_BuildDefaultLeague)->Unit(benchmark::kMillisecond);

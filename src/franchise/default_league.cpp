@@ -3,8 +3,8 @@
 #include <array>
 #include <system_error>
 
+#include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
 #include "league/folders.h"
 #include "league/random.h"
@@ -68,7 +68,7 @@ std::string DrawFrom(std::vector<std::string>& pool) {
 }  // namespace
 
 void Startup::HighButton4_Click() {
-  size_t files = ui::ListFiles(screens_.folders().league("Rank F")).size();
+  size_t files = ui::ListFiles(links_.folders().league("Rank F")).size();
   bool build = files == 0;
   if (files == 6) {
     ui::Answer answer = host().MessageBox(
@@ -85,14 +85,14 @@ void Startup::HighButton4_Click() {
 bool Startup::BuildDefaultLeague() {
   // Nothing that builds, loads, starts or saves a team may run while the
   // league is half built; "Exit" still ends the program at once.
-  league::TeamCreator& creator = screens_.teamCreator();
+  league::TeamCreator& creator = links_.teamCreator();
   ui::DisabledWhile busy = LongJob();
   ui::DisabledWhile creating{&creator.Command1, &creator.Command2};
   ui::Inform(host(), "Please wait as this may take some time...");
 
   CityPool.assign(kCities.begin(), kCities.end());
   NicknamePool.assign(kNicknames.begin(), kNicknames.end());
-  const league::Folders& folders = screens_.folders();
+  const league::Folders& folders = links_.folders();
   // A league left half built would break every later week: empty the
   // folders again, so the next "New" builds afresh without a question.
   auto fail = [&](const std::string& what) {
@@ -109,7 +109,7 @@ bool Startup::BuildDefaultLeague() {
 
   if (std::string problem = EmptyLeagues(host(), folders); !problem.empty()) return fail(problem);
 
-  const league::TeamRatings& ratings = screens_.ratings();
+  const league::TeamRatings& ratings = links_.ratings();
   for (const Band& band : kBands) {
     for (int team = 0; team < band.teams; ++team) {
       do {
@@ -125,7 +125,7 @@ bool Startup::BuildDefaultLeague() {
     }
   }
 
-  Franchise& franchise = screens_.franchise();
+  Franchise& franchise = links_.franchise();
   franchise.Season.setCaption("0");
   franchise.Champion.setCaption("0");
   return true;

@@ -1,24 +1,18 @@
 #include "franchise/franchise_screen.h"
 
-#include "franchise/screens.h"
+#include "franchise/franchise_links.h"
 #include "franchise/startup.h"
 #include "league/player_record.h"
 #include "league/team_ratings.h"
 
 namespace franchise {
 
-Franchise::Franchise(Screens& screens)
-    : ui::Form(screens.host(), "Franchise",
+Franchise::Franchise(FranchiseLinks& links)
+    : ui::Form(links.host(), "Franchise",
                {.caption = "Franchise Mode", .width = 4815, .height = 3990}),
-      screens_(screens) {
-  for (ui::Label* heading : {&Label5, &Label3, &Label20, &Label7, &Label11, &Label14, &Label4,
-                             &Label6, &Label8, &Label10, &Label21, &Label22})
-    heading->underline = true;
+      links_(links) {
   Command5.setVisible(false);
   Label18.setVisible(false);
-  Label18.pointSize = 18;
-  Label18.textColor = 0xC00000;
-  Label18.backColor = 0xF8F8F8;
 
   HighButton2.onClick = [this] { HighButton2_Click(); };
   HighButton3.onClick = [this] { HighButton3_Click(); };
@@ -48,8 +42,10 @@ ui::ListBox& Franchise::standings(std::string_view rank) {
 
 std::string RosterLine(const std::string& record) {
   using league::GetPlayerField;
-  return GetPlayerField(record, "Position") + " - " + GetPlayerField(record, "Name") + " (" +
-         GetPlayerField(record, "Overall") + "/" + GetPlayerField(record, "Age") + ")";
+  return GetPlayerField(record, league::Field::Position) + " - " +
+         GetPlayerField(record, league::Field::Name) + " (" +
+         GetPlayerField(record, league::Field::Overall) + "/" +
+         GetPlayerField(record, league::Field::Age) + ")";
 }
 
 void Franchise::FillRosters(const std::vector<std::string>& roster) {
@@ -59,7 +55,7 @@ void Franchise::FillRosters(const std::vector<std::string>& roster) {
   TrainingRoster.clear();
   for (size_t i = 0; i < roster.size(); ++i) {
     const std::string record = roster[i];  // the roster may change while messages run
-    std::string training = league::GetPlayerField(record, "Training");
+    std::string training = league::GetPlayerField(record, league::Field::Training);
     if (training == "N") {
       MainList.push_back(record);
       MainRoster.add(RosterLine(record));
@@ -72,16 +68,42 @@ void Franchise::FillRosters(const std::vector<std::string>& roster) {
 }
 
 void Franchise::ShowTeamFigures(const std::vector<std::string>& roster) {
-  league::TeamRatings& ratings = screens_.ratings();
+  league::TeamRatings& ratings = links_.ratings();
   league::RateTeam(host(), roster, ratings);
   Label9.setCaption(std::to_string(ratings.TeamOverall));
   Label12.setCaption(std::to_string(ratings.TeamOffense));
   Label15.setCaption(std::to_string(ratings.TeamDefense));
 }
 
+ui::DisabledWhile Franchise::WeekJob() {
+  return {&HighButton1, &HighButton2, &HighButton3, &Command2, &Command3, &Command4, &Command1};
+}
+
+void Franchise::StartNew(const std::string& name, const std::vector<std::string>& roster,
+                         const Figures& figures) {
+  // The franchise is shown while it fills; its buttons may not act on the
+  // half-built franchise meanwhile.
+  ui::DisabledWhile filling = WeekJob();
+  Show();
+  FillRosters(roster);
+  Label9.setCaption(figures.overall);
+  Label12.setCaption(figures.offense);
+  Label15.setCaption(figures.defense);
+  TeamName.setCaption(name);
+  // A new franchise starts from nothing, whatever was played earlier in this run.
+  Season.setCaption("0");
+  Champion.setCaption("0");
+  Alerts.clear();
+  LoadNewTeams();
+  GenSchedule();
+  MyRank.setCaption("Rank F");
+  GetNextWeek();
+  SaveGame();
+}
+
 void Franchise::HighButton2_Click() {
   Hide();
-  screens_.startup().Show();
+  links_.startup().Show();
 }
 
 void Franchise::Command6_Click() { host().Minimise(*this); }

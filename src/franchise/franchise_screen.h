@@ -2,21 +2,25 @@
 // The franchise screen. The whole franchise lives in its captions and lists:
 // the user's team, league and week, the season and championship counts, the
 // league lists, standings, results and the user's two lines.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ui/disabled_while.h"
 #include "ui/form.h"
 
 namespace franchise {
 
-class Screens;
+class FranchiseLinks;
 
 class Franchise : public ui::Form {
+  static constexpr ui::LabelLook kHeading{.underline = true};
+
  public:
-  explicit Franchise(Screens& screens);
+  explicit Franchise(FranchiseLinks& links);
 
   ui::TabStrip XTab1{*this, "XTab1", {0, 0, 4815, 3975}, {"Main", "Alerts", "Standings", "Roster"}};
 
@@ -31,32 +35,36 @@ class Franchise : public ui::Form {
   // "Main": headings and the values that are the franchise state.
   ui::Label Label2{*this, "Label2", {1320, 600, 855, 255}, "Next week:", mainTab()};
   ui::Label NextWeek{*this, "NextWeek", {2280, 600, 1815, 255}, "Week 1", mainTab()};
-  ui::Label Label5{*this, "Label5", {240, 1080, 1815, 255}, "Results from this week:", mainTab()};
+  ui::Label Label5{
+      *this, "Label5", {240, 1080, 1815, 255}, "Results from this week:", mainTab(), kHeading};
   ui::Label LooseOrWin{*this, "LooseOrWin", {1920, 1080, 2655, 255}, "", mainTab()};
   ui::Label Label19{*this, "Label19", {1920, 1320, 2655, 255}, "", mainTab()};
-  ui::Label Label3{*this, "Label3", {240, 1680, 975, 255}, "Your Team:", mainTab()};
+  ui::Label Label3{*this, "Label3", {240, 1680, 975, 255}, "Your Team:", mainTab(), kHeading};
   ui::Label TeamName{*this, "TeamName", {1200, 1680, 3495, 255}, "", mainTab()};
-  ui::Label Label20{*this, "Label20", {240, 2040, 975, 255}, "Your Rank:", mainTab()};
+  ui::Label Label20{*this, "Label20", {240, 2040, 975, 255}, "Your Rank:", mainTab(), kHeading};
   ui::Label MyRank{*this, "MyRank", {1200, 2040, 735, 255}, "Rank F", mainTab()};
-  ui::Label Label7{*this, "Label7", {240, 2400, 615, 255}, "Overall:", mainTab()};
+  ui::Label Label7{*this, "Label7", {240, 2400, 615, 255}, "Overall:", mainTab(), kHeading};
   ui::Label Label9{*this, "Label9", {840, 2400, 255, 255}, "00", mainTab()};
-  ui::Label Label11{*this, "Label11", {1320, 2355, 615, 255}, "Offense:", mainTab()};
+  ui::Label Label11{*this, "Label11", {1320, 2355, 615, 255}, "Offense:", mainTab(), kHeading};
   ui::Label Label12{*this, "Label12", {2040, 2355, 255, 255}, "00", mainTab()};
-  ui::Label Label14{*this, "Label14", {2520, 2355, 735, 255}, "Defense:", mainTab()};
+  ui::Label Label14{*this, "Label14", {2520, 2355, 735, 255}, "Defense:", mainTab(), kHeading};
   ui::Label Label15{*this, "Label15", {3240, 2355, 255, 255}, "00", mainTab()};
-  ui::Label Label4{*this, "Label4", {240, 2760, 1335, 255}, "Opposing Team:", mainTab()};
+  ui::Label Label4{*this, "Label4", {240, 2760, 1335, 255}, "Opposing Team:", mainTab(), kHeading};
   ui::Label OppTeam{*this, "OppTeam", {1560, 2760, 3015, 255}, "", mainTab()};
-  ui::Label Label6{*this, "Label6", {240, 3120, 615, 255}, "Overall:", mainTab()};
+  ui::Label Label6{*this, "Label6", {240, 3120, 615, 255}, "Overall:", mainTab(), kHeading};
   ui::Label OppOverall{*this, "OppOverall", {840, 3120, 255, 255}, "00", mainTab()};
-  ui::Label Label8{*this, "Label8", {1320, 3120, 615, 255}, "Offense:", mainTab()};
+  ui::Label Label8{*this, "Label8", {1320, 3120, 615, 255}, "Offense:", mainTab(), kHeading};
   ui::Label OppOffense{*this, "OppOffense", {2040, 3120, 255, 255}, "00", mainTab()};
-  ui::Label Label10{*this, "Label10", {2520, 3120, 735, 255}, "Defense:", mainTab()};
+  ui::Label Label10{*this, "Label10", {2520, 3120, 735, 255}, "Defense:", mainTab(), kHeading};
   ui::Label OppDefense{*this, "OppDefense", {3240, 3120, 255, 255}, "00", mainTab()};
-  ui::Label Label21{*this, "Label21", {120, 3600, 615, 255}, "Season:", mainTab()};
+  ui::Label Label21{*this, "Label21", {120, 3600, 615, 255}, "Season:", mainTab(), kHeading};
   ui::Label Season{*this, "Season", {840, 3600, 255, 255}, "00", mainTab()};
-  ui::Label Label22{*this, "Label22", {1320, 3600, 1110, 195}, "Championships:", mainTab()};
+  ui::Label Label22{
+      *this, "Label22", {1320, 3600, 1110, 195}, "Championships:", mainTab(), kHeading};
   ui::Label Champion{*this, "Champion", {2520, 3600, 255, 255}, "00", mainTab()};
-  ui::Label Label18{*this, "Label18", {1320, 480, 2175, 495}, "Simulating...", mainTab()};
+  ui::Label Label18{
+      *this,           "Label18", {1320, 480, 2175, 495},
+      "Simulating...", mainTab(), {.pointSize = 18, .textColor = 0xC00000, .backColor = 0xF8F8F8}};
   // Beyond the right edge: only the keyboard focus reaches it.
   ui::Button Command1{*this, "Command1", {6600, 720, 1335, 495}, "Testing", mainTab()};
 
@@ -112,6 +120,20 @@ class Franchise : public ui::Form {
   // The user's team file, when the captions name a league and a safe name.
   std::optional<std::filesystem::path> userTeamFile() const;
 
+  // Hand-offs from the start screen. A new franchise for the user's team
+  // `name`, whose `roster` was just saved into "Rank F", shown with the
+  // panel's figures, and saved.
+  struct Figures {
+    std::string overall, offense, defense;
+  };
+  void StartNew(const std::string& name, const std::vector<std::string>& roster,
+                const Figures& figures);
+  // The saved franchise read back into the screen.
+  void Restore();
+  // Disables the week buttons for the length of a job that plays or changes
+  // the franchise, so none of them can start another meanwhile.
+  ui::DisabledWhile WeekJob();
+
   void GenSchedule();
   void LoadNewTeams();
   void GetNextWeek();
@@ -128,9 +150,11 @@ class Franchise : public ui::Form {
   ui::Parent mainTab() { return {&XTab1, 0}; }
   ui::Parent rosterTab() { return {&XTab1, 3}; }
   void LoadOpponent(std::string teamOne, std::string teamTwo, char rank);
+  // The captions the settings file keeps: team, league, week, season, titles.
+  std::array<ui::Label*, 5> savedCaptions();
   void BuildLeagueLists(bool findUserTeam);
 
-  Screens& screens_;
+  FranchiseLinks& links_;
   bool saving_ = false;
 };
 

@@ -1,6 +1,6 @@
 // The league lists and fresh standings, built from the league folders.
+#include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "league/folders.h"
 
 namespace franchise {
@@ -11,7 +11,7 @@ void Franchise::BuildLeagueLists(bool findUserTeam) {
     ui::ListBox& table = standings(rank);
     teams.clear();
     table.clear();
-    for (std::string& name : ui::ListFiles(screens_.folders().league(rank))) {
+    for (std::string& name : ui::ListFiles(links_.folders().league(rank))) {
       if (findUserTeam && name == TeamName.caption()) MyRank.setCaption(std::string(rank));
       table.add("(0-0-0) " + name);
       teams.push_back(std::move(name));

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "franchise/fixture_table.h"
+#include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "league/folders.h"
 #include "league/team_file.h"
 #include "league/team_ratings.h"
@@ -21,7 +21,7 @@ void Franchise::GetNextWeek() {
           LoadOpponent(teams[one], teams[two], rank.back());
     }
   }
-  league::TeamRatings& ratings = screens_.ratings();
+  league::TeamRatings& ratings = links_.ratings();
   league::RateTeam(host(), tempList, ratings);
   OppOverall.setCaption(std::to_string(ratings.TeamOverall));
   OppOffense.setCaption(std::to_string(ratings.TeamOffense));
@@ -35,7 +35,7 @@ void Franchise::LoadOpponent(std::string teamOne, std::string teamTwo, char rank
     tempList.clear();
     if (rank >= 'A' && rank <= 'F') {
       std::string folder = std::string("Rank ") + rank;
-      league::LoadTeam(host(), tempList, screens_.folders().league(folder) / opponent);
+      league::LoadTeam(host(), tempList, links_.folders().league(folder) / opponent);
     }
     OppTeam.setCaption(opponent);
   };

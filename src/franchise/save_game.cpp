@@ -1,18 +1,22 @@
 // Saving the franchise into the settings folder and the user's team file,
 // and loading it back from the start screen.
+#include <array>
+
+#include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
 #include "league/folders.h"
 #include "league/settings_file.h"
 #include "league/team_file.h"
 #include "league/team_name.h"
+#include "ui/busy_while.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
 namespace {
 
-constexpr const char* kSettingsKeys[] = {"Team", "Rank", "Week", "Season", "Champion"};
+// The settings keys, in the order of Franchise::savedCaptions.
+constexpr std::array<const char*, 5> kSettingsKeys = {"Team", "Rank", "Week", "Season", "Champion"};
 
 // "StatRankF.tvl" for "Rank F", and so on.
 std::string StandingsFile(std::string_view rank) {
@@ -21,13 +25,17 @@ std::string StandingsFile(std::string_view rank) {
 
 }  // namespace
 
+std::array<ui::Label*, 5> Franchise::savedCaptions() {
+  return {&TeamName, &MyRank, &NextWeek, &Season, &Champion};
+}
+
 std::optional<std::filesystem::path> Franchise::userTeamFile() const {
   // The captions may come from an edited settings file: never let them
   // point outside the league folders.
   if (!league::IsLeagueName(MyRank.caption()) ||
       !league::TeamNameProblem(TeamName.caption()).empty())
     return std::nullopt;
-  return screens_.folders().league(MyRank.caption()) / TeamName.caption();
+  return links_.folders().league(MyRank.caption()) / TeamName.caption();
 }
 
 void Franchise::HighButton3_Click() { SaveGame(); }
@@ -35,15 +43,15 @@ void Franchise::HighButton3_Click() { SaveGame(); }
 void Franchise::SaveGame() {
   // A second save in the midst of one would refill tempList under it.
   if (saving_) return;
-  saving_ = true;
+  ui::BusyWhile saving(saving_);
   ui::DisabledWhile busy{&HighButton3};
-  const league::Folders& folders = screens_.folders();
+  const league::Folders& folders = links_.folders();
   std::vector<std::string> failed;
 
-  const ui::Label* captions[] = {&TeamName, &MyRank, &NextWeek, &Season, &Champion};
   bool settingsWritten = true;
-  for (int i = 0; i < 5; ++i)
-    settingsWritten &= league::WriteSetting(folders, kSettingsKeys[i], captions[i]->caption());
+  for (size_t i = 0; i < kSettingsKeys.size(); ++i)
+    settingsWritten &=
+        league::WriteSetting(folders, kSettingsKeys[i], savedCaptions()[i]->caption());
   if (!settingsWritten) failed.push_back("settings.tvl");
 
   // The lines as they stand now are saved, whatever a handler run meanwhile
@@ -67,7 +75,6 @@ void Franchise::SaveGame() {
   if (!league::SaveList(host(), Alerts.items(), folders.settings() / "Alerts.tvl"))
     failed.push_back("Alerts.tvl");
 
-  saving_ = false;
   if (failed.empty()) {
     ui::Inform(host(), "File saved!");
     return;
@@ -78,46 +85,43 @@ void Franchise::SaveGame() {
 }
 
 void Startup::HighButton5_Click() {
-  Franchise& franchise = screens_.franchise();
-  const league::Folders& folders = screens_.folders();
-  std::string team = league::ReadSetting(folders, "Team");
-  if (team.empty()) {
+  if (league::ReadSetting(links_.folders(), "Team").empty()) {
     ui::Refuse(host(), "There is no saved franchise to load.");
     return;
   }
   ui::DisabledWhile busy = LongJob();
+  Franchise& franchise = links_.franchise();
+  franchise.Restore();
+  Frame1.setVisible(false);
+  HighButton4.setVisible(false);
+  HighButton5.setVisible(false);
+  Hide();
+  franchise.Show();
+}
 
-  franchise.TeamName.setCaption(team);
-  franchise.MyRank.setCaption(league::ReadSetting(folders, "Rank"));
-  franchise.NextWeek.setCaption(league::ReadSetting(folders, "Week"));
-  franchise.Season.setCaption(league::ReadSetting(folders, "Season"));
-  franchise.Champion.setCaption(league::ReadSetting(folders, "Champion"));
+void Franchise::Restore() {
+  const league::Folders& folders = links_.folders();
+  for (size_t i = 0; i < kSettingsKeys.size(); ++i)
+    savedCaptions()[i]->setCaption(league::ReadSetting(folders, kSettingsKeys[i]));
 
   // Find the user's league first, so the roster is read from the folder that
   // holds it even when the saved league is out of date.
-  franchise.LoadNewTeams();
-  franchise.tempList.clear();
-  if (auto teamFile = franchise.userTeamFile())
-    league::LoadTeam(host(), franchise.tempList, *teamFile);
-  franchise.FillRosters(franchise.tempList);
+  LoadNewTeams();
+  tempList.clear();
+  if (auto teamFile = userTeamFile()) league::LoadTeam(host(), tempList, *teamFile);
+  FillRosters(tempList);
 
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
     league::LoadSettingsList(host(), folders, rows, StandingsFile(rank));
-    franchise.standings(rank).setItems(std::move(rows));
+    standings(rank).setItems(std::move(rows));
   }
   std::vector<std::string> alerts;
   league::LoadSettingsList(host(), folders, alerts, "Alerts.tvl");
-  franchise.Alerts.setItems(std::move(alerts));
+  Alerts.setItems(std::move(alerts));
 
-  Frame1.setVisible(false);
-  HighButton4.setVisible(false);
-  HighButton5.setVisible(false);
-
-  franchise.ShowTeamFigures(franchise.tempList);
-  franchise.GetNextWeek();
-  Hide();
-  franchise.Show();
+  ShowTeamFigures(tempList);
+  GetNextWeek();
 }
 
 }  // namespace franchise

@@ -1,28 +1,22 @@
 #include "franchise/startup.h"
 
-#include "franchise/screens.h"
+#include "franchise/franchise_links.h"
 #include "league/team_creator.h"
 #include "match/start_game_screen.h"
 
 namespace franchise {
 
-Startup::Startup(Screens& screens)
-    : ui::Form(screens.host(), "Startup",
+Startup::Startup(FranchiseLinks& links)
+    : ui::Form(links.host(), "Startup",
                {.caption = "Tarvolink",
                 .width = 7455,
                 .height = 5760,
                 .backColor = 0xFFFFFF,
                 .background = ui::Art::Title}),
-      screens_(screens) {
+      links_(links) {
   HighButton4.setVisible(false);
   HighButton5.setVisible(false);
   Frame1.setVisible(false);
-  Frame1.backColor = 0xF8F8F8;
-  Label1.link = true;
-  Label1.setCursor(ui::Cursor::UpArrow);
-  Label3.face = ui::Face::CloseGlyph;
-  Label3.pointSize = 12;
-  Label3.setCursor(ui::Cursor::UpArrow);
 
   onMouseDown = [this] { Form_MouseDown(); };
   HighButton1.onClick = [this] { HighButton1_Click(); };
@@ -45,7 +39,7 @@ ui::DisabledWhile Startup::LongJob() {
 void Startup::Form_MouseDown() { host().DragWindow(*this); }
 
 void Startup::HighButton1_Click() {
-  screens_.startGame().Open();
+  links_.startGame().Open();
   Hide();
 }
 
@@ -59,6 +53,6 @@ void Startup::HighButton3_Click() { host().EndProgram(); }
 
 void Startup::Label1_Click() { host().OpenAddress(kMakerAddress); }
 
-void Startup::Label2_Click() { screens_.teamCreator().ShowBeside(*this); }
+void Startup::Label2_Click() { links_.teamCreator().ShowBeside(*this); }
 
 }  // namespace franchise

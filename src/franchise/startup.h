@@ -9,14 +9,14 @@
 
 namespace franchise {
 
-class Screens;
+class FranchiseLinks;
 
 // The maker's home page, opened by the link label.
 inline constexpr const char* kMakerAddress = "www.example.org";
 
 class Startup : public ui::Form {
  public:
-  explicit Startup(Screens& screens);
+  explicit Startup(FranchiseLinks& links);
 
   // The start menu.
   ui::Button HighButton1{*this, "HighButton1", {3000, 2640, 1215, 375}, "Single Game"};
@@ -24,11 +24,11 @@ class Startup : public ui::Form {
   ui::Button HighButton3{*this, "HighButton3", {3000, 4080, 1215, 375}, "Exit"};
   ui::Button HighButton4{*this, "HighButton4", {1320, 3360, 1215, 375}, "New"};
   ui::Button HighButton5{*this, "HighButton5", {4680, 3360, 1215, 375}, "Load"};
-  ui::Label Label1{*this, "Label1", {5640, 5520, 1680, 195}, kMakerAddress};
+  ui::Label Label1{*this, "Label1", {5640, 5520, 1680, 195}, kMakerAddress, {}, {.link = true}};
   ui::Label Label2{*this, "Label2", {7320, 0, 135, 135}, ""};  // the team creator's hotspot
 
   // The create-a-team panel.
-  ui::Frame Frame1{*this, "Frame1", {120, 2040, 7215, 3375}, "Create a team"};
+  ui::Frame Frame1{*this, "Frame1", {120, 2040, 7215, 3375}, "Create a team", {}, 0xF8F8F8};
   ui::Label Label4{*this, "Label4", {240, 360, 495, 255}, "City:", {&Frame1}};
   ui::TextBox Text1{*this, "Text1", {240, 600, 2535, 285}, "Montreal", 12, {&Frame1}};
   ui::Label Label5{*this, "Label5", {240, 960, 495, 255}, "Name:", {&Frame1}};
@@ -44,8 +44,8 @@ class Startup : public ui::Form {
   ui::Label Label7{*this, "Label7", {3120, 1920, 1335, 255}, "Training line:", {&Frame1}};
   ui::ListBox List2{*this, "List2", {3120, 2160, 3255, 1005}, {}, {&Frame1}};
   ui::Button HighButton6{*this, "HighButton6", {6480, 3000, 615, 255}, "Begin", {&Frame1}};
-  ui::Label Label3{*this, "Label3", {6840, 240, 255, 255}, "x", {&Frame1}};  // close glyph
-  ui::Label Label12{*this, "Label12", {0, 3240, 135, 135}, "", {&Frame1}};   // hotspot
+  ui::CloseGlyph Label3{*this, "Label3", {6840, 240, 255, 255}, {&Frame1}};
+  ui::Label Label12{*this, "Label12", {0, 3240, 135, 135}, "", {&Frame1}};  // hotspot
 
   // Working pools of the default-league build, never shown.
   std::vector<std::string> CityPool;      // List3
@@ -76,7 +76,7 @@ class Startup : public ui::Form {
   // franchise; "" when they can.
   std::string UserTeamProblem(const std::string& name);
 
-  Screens& screens_;
+  FranchiseLinks& links_;
 };
 
 }  // namespace franchise

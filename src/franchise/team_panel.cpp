@@ -2,8 +2,8 @@
 // franchise with it.
 #include <algorithm>
 
+#include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
 #include "league/folders.h"
 #include "league/player_record.h"
@@ -24,8 +24,10 @@ constexpr int kMostAttempts = 100000;
 
 std::string PreviewLine(const std::string& record) {
   using league::GetPlayerField;
-  return GetPlayerField(record, "Position") + " - " + GetPlayerField(record, "Name") + " " +
-         GetPlayerField(record, "Overall") + "/" + GetPlayerField(record, "Age");
+  return GetPlayerField(record, league::Field::Position) + " - " +
+         GetPlayerField(record, league::Field::Name) + " " +
+         GetPlayerField(record, league::Field::Overall) + "/" +
+         GetPlayerField(record, league::Field::Age);
 }
 
 // The two previews of a roster, each in the reverse of the roster order.
@@ -33,7 +35,7 @@ std::pair<std::vector<std::string>, std::vector<std::string>> Previews(
     const std::vector<std::string>& roster) {
   std::pair<std::vector<std::string>, std::vector<std::string>> lines;
   for (auto it = roster.rbegin(); it != roster.rend(); ++it) {
-    std::string training = league::GetPlayerField(*it, "Training");
+    std::string training = league::GetPlayerField(*it, league::Field::Training);
     if (training == "N") lines.first.push_back(PreviewLine(*it));
     if (training == "Y") lines.second.push_back(PreviewLine(*it));
   }
@@ -57,9 +59,9 @@ void Startup::HighButton7_Click() {
 }
 
 void Startup::GenerateTeam() {
-  league::TeamCreator& creator = screens_.teamCreator();
+  league::TeamCreator& creator = links_.teamCreator();
   creator.GenTeam();
-  const league::TeamRatings& ratings = screens_.ratings();
+  const league::TeamRatings& ratings = links_.ratings();
   Label10.setCaption(std::to_string(ratings.TeamOffense));
   Label9.setCaption(std::to_string(ratings.TeamDefense));
   Label8.setCaption(std::to_string(ratings.TeamOverall));
@@ -102,12 +104,12 @@ std::string Startup::UserTeamProblem(const std::string& name) {
   std::string problem = league::TeamNameProblem(Text1.text(), Text2.text());
   if (!problem.empty()) return problem;
   for (std::string_view rank : league::kRanksFToA) {
-    auto files = ui::ListFiles(screens_.folders().league(rank));
+    auto files = ui::ListFiles(links_.folders().league(rank));
     if (std::find(files.begin(), files.end(), name) != files.end())
       return "There is already a team called \"" + name + "\" in \"" + std::string(rank) +
              "\". Please choose another city or name.";
   }
-  const std::vector<std::string>& roster = screens_.teamCreator().roster();
+  const std::vector<std::string>& roster = links_.teamCreator().roster();
   auto [lead, training] = Previews(roster);
   if (roster.empty() || lead != List1.items() || training != List2.items())
     return "Please press \"Generate\" to draw your team first.";
@@ -122,36 +124,18 @@ void Startup::HighButton6_Click() {
     ui::Refuse(host(), problem);
     return;
   }
-  const std::vector<std::string> roster = screens_.teamCreator().roster();
-  if (!league::SaveList(host(), roster, screens_.folders().league("Rank F") / name)) {
+  const std::vector<std::string> roster = links_.teamCreator().roster();
+  if (!league::SaveList(host(), roster, links_.folders().league("Rank F") / name)) {
     ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
     return;
   }
 
-  Franchise& franchise = screens_.franchise();
-  // The franchise is shown while it fills; its buttons may not act on the
-  // half-built franchise meanwhile.
-  ui::DisabledWhile filling{&franchise.HighButton1, &franchise.Command2, &franchise.HighButton3,
-                            &franchise.HighButton2, &franchise.Command3, &franchise.Command4};
-  Hide();
-  franchise.Show();
-  franchise.FillRosters(roster);
-  franchise.Label9.setCaption(Label8.caption());
-  franchise.Label12.setCaption(Label10.caption());
-  franchise.Label15.setCaption(Label9.caption());
-  franchise.TeamName.setCaption(name);
-  // A new franchise starts from nothing, whatever was played earlier in this run.
-  franchise.Season.setCaption("0");
-  franchise.Champion.setCaption("0");
-  franchise.Alerts.clear();
-  franchise.LoadNewTeams();
-  franchise.GenSchedule();
-  franchise.MyRank.setCaption("Rank F");
-  franchise.GetNextWeek();
   Frame1.setVisible(false);
   HighButton4.setVisible(false);
   HighButton5.setVisible(false);
-  franchise.SaveGame();
+  Hide();
+  links_.franchise().StartNew(name, roster,
+                              {Label8.caption(), Label10.caption(), Label9.caption()});
 }
 
 }  // namespace franchise

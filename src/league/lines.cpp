@@ -7,14 +7,14 @@
 namespace league {
 namespace {
 
-int OverallOf(const std::string& record) { return PlayerNumber(record, "Overall"); }
+int OverallOf(const std::string& record) { return PlayerNumber(record, Field::Overall); }
 
 // Puts the better player of rows i and j in the lead line: the one of row i
 // plays only when strictly better, and the two always change rows.
 void ChooseBetween(std::string& rowI, std::string& rowJ) {
   const bool iBetter = OverallOf(rowI) > OverallOf(rowJ);
-  std::string newI = UpdatePlayerField(rowJ, "Training", iBetter ? "Y" : "N");
-  std::string newJ = UpdatePlayerField(rowI, "Training", iBetter ? "N" : "Y");
+  std::string newI = UpdatePlayerField(rowJ, Field::Training, iBetter ? "Y" : "N");
+  std::string newJ = UpdatePlayerField(rowI, Field::Training, iBetter ? "N" : "Y");
   rowI = std::move(newI);
   rowJ = std::move(newJ);
 }
@@ -27,21 +27,21 @@ void SortByOverall(std::vector<std::string>& roster) {
   });
 }
 
-void SetLines(ui::Host& host, std::vector<std::string>& roster) {
+void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {
   // The count is taken once, but a handler run meanwhile may shorten the list.
   const size_t count = roster.size();
   for (size_t i = 0; i < count && i < roster.size(); ++i) {
-    const std::string position = GetPlayerField(roster[i], "Position");
+    const std::string position = GetPlayerField(roster[i], Field::Position);
     if (position == "GO") {
-      roster[i] = UpdatePlayerField(roster[i], "Training", "N");
+      roster[i] = UpdatePlayerField(roster[i], Field::Training, "N");
       continue;
     }
     // The first row is never a j: it is compared only while i is 0.
     for (size_t j = count - 1; j >= 1; --j) {
       if (i >= roster.size()) return;
-      if (j != i && j < roster.size() && GetPlayerField(roster[j], "Position") == position)
+      if (j != i && j < roster.size() && GetPlayerField(roster[j], Field::Position) == position)
         ChooseBetween(roster[i], roster[j]);
-      host.DoEvents();
+      pump.DoEvents();
     }
   }
 }

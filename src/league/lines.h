@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/host.h"
+#include "ui/pump.h"
 
 namespace league {
 
@@ -16,6 +16,6 @@ void SortByOverall(std::vector<std::string>& roster);
 // other trains ("Y"), the later row winning a tie. Rows of a pair exchange
 // places when one of them is the first row. Lets the screens run after each
 // comparison step.
-void SetLines(ui::Host& host, std::vector<std::string>& roster);
+void SetLines(ui::Pump& pump, std::vector<std::string>& roster);
 
 }  // namespace league

@@ -12,17 +12,11 @@
 namespace league {
 namespace {
 
-constexpr std::array<std::string_view, 9> kKeys = {
-    "Name", "Position", "Overall", "Passing", "Shooting", "Defense", "Agility", "Age", "Training"};
-enum Index { kName, kPosition, kOverall, kPassing, kShooting, kDefense, kAgility, kAge, kTraining };
 constexpr int kFieldCount = 9;
 constexpr int kRatingCap = 99;
-
-int IndexOf(std::string_view field) {
-  for (size_t i = 0; i < kKeys.size(); ++i)
-    if (kKeys[i] == field) return static_cast<int>(i);
-  return -1;
-}
+constexpr int kPosition = static_cast<int>(Field::Position);
+constexpr int kOverall = static_cast<int>(Field::Overall);
+constexpr int kPassing = static_cast<int>(Field::Passing);
 
 std::vector<std::string> SplitAtCommas(std::string_view record) {
   std::vector<std::string> fields;
@@ -42,13 +36,12 @@ std::string JoinWithCommas(const std::vector<std::string>& fields) {
   return record;
 }
 
-bool IsAmountKey(int index) { return index >= kPassing && index <= kAge; }
+bool IsAmount(Field field) { return field >= Field::Passing && field <= Field::Age; }
 
 }  // namespace
 
-std::string GetPlayerField(std::string_view record, std::string_view field) {
-  int index = IndexOf(field);
-  if (record.empty() || index < 0) return "";
+std::string GetPlayerField(std::string_view record, Field field) {
+  const int index = static_cast<int>(field);
   size_t start = 0;
   for (int i = 0; i < index; ++i) {
     size_t comma = record.find(',', start);
@@ -58,22 +51,21 @@ std::string GetPlayerField(std::string_view record, std::string_view field) {
   return std::string(record.substr(start, record.find(',', start) - start));
 }
 
-int PlayerNumber(std::string_view record, std::string_view field) {
+int PlayerNumber(std::string_view record, Field field) {
   return LeadingInt(GetPlayerField(record, field));
 }
 
-std::string UpdatePlayerField(std::string_view record, std::string_view field,
-                              std::string_view value) {
+std::string UpdatePlayerField(std::string_view record, Field field, std::string_view value) {
   if (record.empty()) return "";
   std::vector<std::string> fields = SplitAtCommas(record);
   if (fields.size() < kFieldCount) return std::string(record);
 
-  int index = IndexOf(field);
-  if (IsAmountKey(index)) {
+  const int index = static_cast<int>(field);
+  if (IsAmount(field)) {
     const int amount = static_cast<int>(
         std::clamp(std::floor(LeadingNumber(value)), double(-kNumberLimit), double(kNumberLimit)));
     fields[index] = std::to_string(LeadingInt(fields[index]) + amount);
-  } else if (index == kTraining) {
+  } else if (field == Field::Training) {
     fields[index] = std::string(value);
   }
 

@@ -9,20 +9,22 @@
 
 namespace league {
 
-// The field of `record` named by `field` (keys compared exactly), or "" for
-// an empty record, an unknown key or a record too short to hold the field.
-std::string GetPlayerField(std::string_view record, std::string_view field);
+// The nine fields of a record, in record order.
+enum class Field { Name, Position, Overall, Passing, Shooting, Defense, Agility, Age, Training };
 
-// The record with `value` added to a rating or "Age" (its leading number,
-// rounded down), or with the "Training" flag set to `value`; any other key
-// changes no field. Either way ratings above 99 drop to 99 and the Overall is
+// The text of `field` in `record`, or "" for an empty record or a record too
+// short to hold the field.
+std::string GetPlayerField(std::string_view record, Field field);
+
+// A numeric field read as a number: its leading number, "" counting as 0.
+int PlayerNumber(std::string_view record, Field field);
+
+// The record with `value` added to a rating or the Age (its leading number,
+// rounded down), or with the Training flag set to `value`; any other field
+// is not changed. Either way ratings above 99 drop to 99 and the Overall is
 // recomputed. An empty record gives ""; a record of fewer than nine fields is
 // not a whole player and comes back unchanged.
-// A numeric field read as a number: its leading number, "" counting as 0.
-int PlayerNumber(std::string_view record, std::string_view field);
-
-std::string UpdatePlayerField(std::string_view record, std::string_view field,
-                              std::string_view value);
+std::string UpdatePlayerField(std::string_view record, Field field, std::string_view value);
 
 // The Overall of a player at `position` (goalies: the mean of Defense and
 // Passing; defensemen: of Defense, Passing and Agility; forwards: of

@@ -91,12 +91,12 @@ void SetKeyLine(std::vector<std::string>& lines, std::string_view key, std::stri
 
 }  // namespace
 
-void LoadSettingsList(ui::Host& host, const Folders& folders, std::vector<std::string>& list,
+void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName) {
   std::optional<std::string> text = ReadWholeFile(folders.settings() / fileName);
   if (!text) return;
   for (std::string& field : SplitFields(*text)) {
-    host.DoEvents();
+    pump.DoEvents();
     list.push_back(std::move(field));
   }
 }

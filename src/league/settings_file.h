@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "league/folders.h"
-#include "ui/host.h"
+#include "ui/pump.h"
 
 namespace league {
 
 // Appends each field of the settings folder's file `fileName` to `list` as
 // one item, letting the screens run after each. A line holding commas gives
 // several items; a file that cannot be read leaves `list` alone.
-void LoadSettingsList(ui::Host& host, const Folders& folders, std::vector<std::string>& list,
+void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName);
 
 // The value of `key` (looked up case-insensitively, as is the section), cut

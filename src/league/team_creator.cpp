@@ -7,6 +7,7 @@
 #include "league/player_record.h"
 #include "league/team_file.h"
 #include "league/team_name.h"
+#include "ui/busy_while.h"
 #include "ui/host.h"
 
 namespace league {
@@ -19,6 +20,7 @@ ui::WindowLook Look() {
   look.height = 5370;
   look.titleBar = true;
   look.centred = false;
+  look.backColor = TeamCreator::kBack;
   return look;
 }
 
@@ -34,8 +36,6 @@ TeamCreator::TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ra
       List3(*this, "List3", {3240, 3240, 2895, 1230}, Items(SurnamePool())),
       folders_(folders),
       ratings_(ratings) {
-  for (ui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
-    label->backColor = look().backColor;
   Command2.onClick = [this] { Command2_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
 }
@@ -52,8 +52,7 @@ void TeamCreator::AddPlayer(std::vector<std::string>& roster, const std::string&
 // The team is drawn aside and shown whole: another screen may draw a team of
 // its own while this one lets the screens run, and the two must not mix.
 void TeamCreator::GenTeam() {
-  const bool wasBusy = busy_;  // a save may be running around this call
-  busy_ = true;
+  ui::BusyWhile busy(busy_);  // a save may be running around this call
   std::vector<std::string> roster;
   const std::vector<std::string>& positions = List4.items();
   for (const std::string& position : positions) AddPlayer(roster, position, "N");
@@ -63,7 +62,6 @@ void TeamCreator::GenTeam() {
   Label5.setCaption(std::to_string(ratings_.TeamOffense));
   Label6.setCaption(std::to_string(ratings_.TeamDefense));
   Label7.setCaption(std::to_string(ratings_.TeamOverall));
-  busy_ = wasBusy;
 }
 
 void TeamCreator::ShowBeside(ui::Form& startScreen) {
@@ -93,10 +91,11 @@ void TeamCreator::Command1_Click() {
     ui::Refuse(host(), problem);
     return;
   }
-  busy_ = true;
-  const bool saved = SaveList(host(), List1.items(),
-                              folders_.league(Combo1.text()) / (Text1.text() + " " + Text2.text()));
-  busy_ = false;
+  const bool saved = [&] {
+    ui::BusyWhile busy(busy_);
+    return SaveList(host(), List1.items(),
+                    folders_.league(Combo1.text()) / (Text1.text() + " " + Text2.text()));
+  }();
   // A failed save keeps the screen, so the generated team is not lost.
   if (!saved) {
     ui::Refuse(host(), "The team could not be saved.");

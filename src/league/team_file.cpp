@@ -8,7 +8,7 @@ namespace {
 constexpr int kFieldsPerRecord = 9;
 }
 
-bool SaveList(ui::Host& host, const std::vector<std::string>& list,
+bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
               const std::filesystem::path& path) {
   // The list as it stands now is what gets written, whatever a handler run
   // meanwhile does to it.
@@ -17,12 +17,12 @@ bool SaveList(ui::Host& host, const std::vector<std::string>& list,
   for (const std::string& item : items) {
     text += item;
     text += "\r\n";
-    host.DoEvents();
+    pump.DoEvents();
   }
   return WriteWholeFile(path, text);
 }
 
-void LoadTeam(ui::Host& host, std::vector<std::string>& list, const std::filesystem::path& path) {
+void LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
   std::optional<std::string> text = ReadWholeFile(path);
   if (!text) return;
   std::string record;
@@ -30,7 +30,7 @@ void LoadTeam(ui::Host& host, std::vector<std::string>& list, const std::filesys
   for (const std::string& field : SplitFields(*text)) {
     if (fields > 0) record += ',';
     record += field;
-    host.DoEvents();
+    pump.DoEvents();
     if (++fields == kFieldsPerRecord) {
       list.push_back(std::move(record));
       record.clear();

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "ui/host.h"
+#include "ui/pump.h"
 
 namespace league {
 
 // Writes `list` to `path`, one item a line, letting the screens run after
 // each item. The file is replaced whole or not at all; returns whether it
 // was written. An empty list leaves an empty file.
-bool SaveList(ui::Host& host, const std::vector<std::string>& list,
+bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
               const std::filesystem::path& path);
 
 // Appends the team file's player records to `list`, nine fields to a record,
 // letting the screens run after each field. A last group of fewer than nine
 // fields is dropped; a file that cannot be read leaves `list` alone.
-void LoadTeam(ui::Host& host, std::vector<std::string>& list, const std::filesystem::path& path);
+void LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path);
 
 }  // namespace league

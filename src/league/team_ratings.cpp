@@ -7,7 +7,7 @@ namespace league {
 
 // The sums are kept here and written at the end, so a rating run by another
 // handler while this one lets the screens run cannot mix into it.
-void RateTeam(ui::Host& host, const std::vector<std::string>& roster, TeamRatings& ratings) {
+void RateTeam(ui::Pump& pump, const std::vector<std::string>& roster, TeamRatings& ratings) {
   int offense = 0;
   int defense = 0;
   int forwards = 0;
@@ -21,16 +21,16 @@ void RateTeam(ui::Host& host, const std::vector<std::string>& roster, TeamRating
       stopped = true;
       break;
     }
-    const std::string position = GetPlayerField(row, "Position");
+    const std::string position = GetPlayerField(row, Field::Position);
     if (position == "CF" || position == "RF" || position == "LF") {
-      offense += PlayerNumber(row, "Overall");
+      offense += PlayerNumber(row, Field::Overall);
       ++forwards;
     }
     if (position == "LD" || position == "GO" || position == "RD") {
-      defense += PlayerNumber(row, "Overall");
+      defense += PlayerNumber(row, Field::Overall);
       ++defenders;
     }
-    host.DoEvents();
+    pump.DoEvents();
   }
   ratings.TeamOffense = offense;
   ratings.TeamDefense = defense;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/host.h"
+#include "ui/pump.h"
 
 namespace league {
 
@@ -16,6 +16,6 @@ struct TeamRatings {
 // each rounded half to even. Every row counts, whatever its line. An empty
 // row stops the count; then, or when either sum is 0, the two figures keep
 // their unaveraged sums and TeamOverall its previous value.
-void RateTeam(ui::Host& host, const std::vector<std::string>& roster, TeamRatings& ratings);
+void RateTeam(ui::Pump& pump, const std::vector<std::string>& roster, TeamRatings& ratings);
 
 }  // namespace league

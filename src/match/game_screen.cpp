@@ -30,16 +30,14 @@ int Goals(const ui::Label& score) { return league::LeadingInt(score.caption()); 
 
 std::string GameLine(const std::string& record) {
   using league::GetPlayerField;
-  return GetPlayerField(record, "Position") + " - " + GetPlayerField(record, "Name") + " (" +
-         GetPlayerField(record, "Overall") + ")";
+  return GetPlayerField(record, league::Field::Position) + " - " +
+         GetPlayerField(record, league::Field::Name) + " (" +
+         GetPlayerField(record, league::Field::Overall) + ")";
 }
 
 Game::Game(ui::Host& host, MatchLinks& links)
     : ui::Form(host, "Game", {.caption = "Form3", .width = 8535, .height = 6135}), links_(links) {
   HighButton2.setVisible(false);
-  Label5.face = ui::Face::CloseGlyph;
-  Label5.pointSize = 12;
-  Label5.setCursor(ui::Cursor::UpArrow);
 
   HighButton1.onClick = [this] { HighButton1_Click(); };
   HighButton2.onClick = [this] { HighButton2_Click(); };
@@ -79,8 +77,9 @@ void Game::LoadSide(const std::vector<std::string>& roster, ui::ListBox& lines, 
     if (PlaysInMatch(record)) {
       engine_.AddToLineup(home ? 1 : 2, record);
       lines.add(GameLine(record));
-      if (ui::Label* label = RinkLabel(league::GetPlayerField(record, "Position"), home))
-        label->setCaption(league::GetPlayerField(record, "Overall"));
+      if (ui::Label* label =
+              RinkLabel(league::GetPlayerField(record, league::Field::Position), home))
+        label->setCaption(league::GetPlayerField(record, league::Field::Overall));
     }
     host().DoEvents();
   }

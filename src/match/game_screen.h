@@ -58,7 +58,7 @@ class Game : public ui::Form, private MatchOutput {
   ui::Label hCenter{*this, "hCenter", {4200, 1890, 315, 255}, "00", {&Picture1}};
   ui::Label hLFor{*this, "hLFor", {4200, 3180, 315, 255}, "00", {&Picture1}};
   ui::ListBox Events{*this, "Events", {510, 5520, 7515, 495}, {}, gameTab()};
-  ui::Label Label5{*this, "Label5", {8160, 480, 255, 255}, "x", gameTab()};  // close glyph
+  ui::CloseGlyph Label5{*this, "Label5", {8160, 480, 255, 255}, gameTab()};
 
   // On the screen itself, so they show on either tab.
   ui::Button HighButton1{*this, "HighButton1", {3660, 480, 1215, 375}, "Start"};

@@ -17,9 +17,9 @@ std::string_view TextOf(Code code) { return kCodeTexts[static_cast<int>(code)]; 
 
 MatchPlayer::MatchPlayer(std::string text)
     : record(std::move(text)),
-      name(league::GetPlayerField(record, "Name")),
-      shooting(league::PlayerNumber(record, "Shooting")),
-      defense(league::PlayerNumber(record, "Defense")) {
+      name(league::GetPlayerField(record, league::Field::Name)),
+      shooting(league::PlayerNumber(record, league::Field::Shooting)),
+      defense(league::PlayerNumber(record, league::Field::Defense)) {
   for (std::size_t code = 0; code < kCodeCount; ++code)
     if (league::ContainsText(1, record, TextOf(static_cast<Code>(code)))) codes |= 1u << code;
 }

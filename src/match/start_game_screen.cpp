@@ -1,24 +1,11 @@
 #include "match/start_game_screen.h"
 
 #include "league/team_file.h"
+#include "ui/busy_while.h"
 #include "ui/host.h"
 
 namespace match {
-namespace {
-
-// Sets a flag for the length of a handler.
-class FlagWhile {
- public:
-  explicit FlagWhile(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagWhile() { flag_ = false; }
-  FlagWhile(const FlagWhile&) = delete;
-  FlagWhile& operator=(const FlagWhile&) = delete;
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
+namespace {}  // namespace
 
 FStartGame::FStartGame(ui::Host& host, const league::Folders& folders, Game& game,
                        MatchLinks& links)
@@ -27,11 +14,6 @@ FStartGame::FStartGame(ui::Host& host, const league::Folders& folders, Game& gam
       folders_(folders),
       game_(game),
       links_(links) {
-  Label1.pointSize = 7;
-  Label2.face = ui::Face::CloseGlyph;
-  Label2.pointSize = 12;
-  Label2.setCursor(ui::Cursor::UpArrow);
-
   List3.onClick = [this] { List3_Click(); };
   List4.onClick = [this] { List4_Click(); };
   File1.onClick = [this] { File1_Click(); };
@@ -72,7 +54,7 @@ void FStartGame::LoadRoster(ui::FileList& files, std::vector<std::string>& roste
     loading.again = true;
     return;
   }
-  FlagWhile running(loading.running);
+  ui::BusyWhile running(loading.running);
   do {
     loading.again = false;
     roster.clear();
@@ -107,7 +89,7 @@ void FStartGame::HighButton1_Click() {
   } else if (!visitor) {
     ui::Refuse(host(), "Please select a home team!");
   } else {
-    FlagWhile starting(starting_);
+    ui::BusyWhile starting(starting_);
     game_.IsFranchise = false;
     game_.SetupGame(List1, File1.selectedName(), List2, File2.selectedName());
     Hide();

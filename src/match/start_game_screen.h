@@ -18,13 +18,15 @@ class FStartGame : public ui::Form {
   ui::Label Label1{*this,
                    "Label1",
                    {120, 120, 4515, 255},
-                   "Choose your team..." + std::string(20, ' ') + "Choose your opponent...."};
+                   "Choose your team..." + std::string(20, ' ') + "Choose your opponent....",
+                   {},
+                   {.pointSize = 7}};
   ui::ListBox List3{*this, "List3", {240, 480, 2055, 1530}, LeagueNames()};
   ui::ListBox List4{*this, "List4", {2460, 480, 2055, 1530}, LeagueNames()};
   ui::FileList File1{*this, "File1", {240, 2130, 2055, 1350}};
   ui::FileList File2{*this, "File2", {2460, 2130, 2055, 1350}};
   ui::Button HighButton1{*this, "HighButton1", {1770, 3600, 1215, 375}, "Begin"};
-  ui::Label Label2{*this, "Label2", {4440, 60, 255, 255}, "x"};  // close glyph
+  ui::CloseGlyph Label2{*this, "Label2", {4440, 60, 255, 255}};
 
   // The rosters of the clubs picked in File1 and File2, never shown.
   std::vector<std::string> List1;

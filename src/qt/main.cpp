@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QFile>
 
-#include "franchise/screens.h"
 #include "franchise/startup.h"
+#include "game/screens.h"
 #include "league/folders.h"
 #include "qt/qt_host.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   league::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
-  franchise::Screens screens(host, folders);
+  game::Screens screens(host, folders);
   screens.startup().Show();
   app.exec();  // returns only when the system asks the program to quit
   host.EndProgram();

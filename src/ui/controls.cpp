@@ -5,8 +5,18 @@
 
 namespace ui {
 
-Label::Label(Form& form, std::string name, Rect rect, std::string caption, Parent parent)
-    : Control(form, std::move(name), Kind::Label, rect, parent), caption_(std::move(caption)) {}
+Label::Label(Form& form, std::string name, Rect rect, std::string caption, Parent parent,
+             LabelLook look)
+    : Control(form, std::move(name), Kind::Label, rect, parent),
+      LabelLook(std::move(look)),
+      caption_(std::move(caption)) {
+  if (link) setCursor(Cursor::UpArrow);
+}
+
+CloseGlyph::CloseGlyph(Form& form, std::string name, Rect rect, Parent parent)
+    : Label(form, std::move(name), rect, "x", parent, {.face = Face::CloseGlyph, .pointSize = 12}) {
+  setCursor(Cursor::UpArrow);
+}
 
 void Label::setCaption(std::string caption) {
   if (caption_ == caption) return;
@@ -126,8 +136,11 @@ void ProgressBar::setValue(int value) {
   touch();
 }
 
-Frame::Frame(Form& form, std::string name, Rect rect, std::string caption, Parent parent)
-    : Control(form, std::move(name), Kind::Frame, rect, parent), caption_(std::move(caption)) {}
+Frame::Frame(Form& form, std::string name, Rect rect, std::string caption, Parent parent,
+             std::optional<Rgb> backColor)
+    : Control(form, std::move(name), Kind::Frame, rect, parent),
+      backColor(backColor),
+      caption_(std::move(caption)) {}
 
 TabStrip::TabStrip(Form& form, std::string name, Rect rect, std::vector<std::string> tabs,
                    Parent parent)

@@ -18,23 +18,32 @@ using Rgb = std::uint32_t;  // 0xRRGGBB
 // a cross) that the screens use as their close button.
 enum class Face { Default, CloseGlyph };
 
-class Label : public Control {
+// How a label is drawn, given where the screen declares the label.
+struct LabelLook {
+  Face face = Face::Default;
+  int pointSize = 0;  // 0: the default size
+  bool underline = false;
+  std::optional<Rgb> textColor{};
+  std::optional<Rgb> backColor{};  // none: transparent
+  bool link = false;               // drawn as a web link, with the hand cursor
+};
+
+class Label : public Control, public LabelLook {
  public:
-  Label(Form& form, std::string name, Rect rect, std::string caption, Parent parent = {});
+  Label(Form& form, std::string name, Rect rect, std::string caption, Parent parent = {},
+        LabelLook look = {});
 
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
 
-  // Appearance fixed by the screen at construction.
-  Face face = Face::Default;
-  int pointSize = 0;  // 0: the default size
-  bool underline = false;
-  std::optional<Rgb> textColor;
-  std::optional<Rgb> backColor;  // none: transparent
-  bool link = false;             // drawn as a web link
-
  private:
   std::string caption_;
+};
+
+// The small "x" box that closes a borderless screen.
+class CloseGlyph : public Label {
+ public:
+  CloseGlyph(Form& form, std::string name, Rect rect, Parent parent = {});
 };
 
 class Button : public Control {
@@ -119,10 +128,11 @@ class ProgressBar : public Control {
 
 class Frame : public Control {
  public:
-  Frame(Form& form, std::string name, Rect rect, std::string caption, Parent parent = {});
+  Frame(Form& form, std::string name, Rect rect, std::string caption, Parent parent = {},
+        std::optional<Rgb> backColor = std::nullopt);
 
   const std::string& caption() const { return caption_; }
-  std::optional<Rgb> backColor;
+  const std::optional<Rgb> backColor;  // none: the form's
 
  private:
   std::string caption_;

@@ -17,8 +17,9 @@ class DisabledWhile {
       control->setEnabled(false);
     }
   }
+  // Given back last first, so a control named twice ends as it began.
   ~DisabledWhile() {
-    for (auto& [control, enabled] : saved_) control->setEnabled(enabled);
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) it->first->setEnabled(it->second);
   }
   DisabledWhile(const DisabledWhile&) = delete;
   DisabledWhile& operator=(const DisabledWhile&) = delete;

@@ -2,8 +2,9 @@
 // Everything the platform does for the game: running queued window messages,
 // waiting, the clock, message and input boxes, and the windows themselves.
 // The Qt front end implements it; tests use a scripted one.
-#include <functional>
 #include <string>
+
+#include "ui/pump.h"
 
 namespace ui {
 
@@ -13,17 +14,8 @@ enum class Icon { Critical, Information, Question };
 enum class Buttons { Ok, YesNo };
 enum class Answer { Ok, Yes, No };
 
-class Host {
+class Host : public Pump {
  public:
-  virtual ~Host() = default;
-
-  // Lets queued window messages run, so screens stay live during long work.
-  virtual void DoEvents() = 0;
-  // Runs the screens until `done` holds (the user's match, a pause).
-  virtual void WaitUntil(const std::function<bool()>& done) = 0;
-  // Seconds since midnight.
-  virtual double Clock() = 0;
-
   // A modal box titled "Tarvolink".
   virtual Answer MessageBox(const std::string& text, Icon icon, Buttons buttons) = 0;
   // A modal input box titled "Tarvolink"; a cancelled box gives "".

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
+#include "game/screens.h"
 #include "game_folder.h"
 #include "scripted_host.h"
 #include "seeded_random.h"
@@ -20,7 +20,7 @@ class FranchiseTest : public ::testing::Test {
   SeededRandom draws;  // tests that script their draws install their own
   GameFolder folder;
   ScriptedHost host;
-  franchise::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, league::Folders(folder.path())};
   franchise::Startup& startup = screens.startup();
 
   // A standard roster of eleven whose every rating is `overall`.

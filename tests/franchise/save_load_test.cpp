@@ -129,7 +129,7 @@ TEST_F(SaveLoadTest, OffSeasonLoadShowsTheUsersOwnFigures) {
 TEST(LoadWithoutSave, RefusesWithAClearMessage) {
   GameFolder folder;
   ScriptedHost host;
-  franchise::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, league::Folders(folder.path())};
   screens.startup().Show();
   screens.startup().HighButton5.setVisible(true);
   screens.startup().HighButton5.click();

@@ -15,7 +15,7 @@ std::string Player(const std::string& name, const std::string& position, int ove
          training;
 }
 
-std::vector<std::string> Fields(const std::vector<std::string>& rows, const char* field) {
+std::vector<std::string> Fields(const std::vector<std::string>& rows, league::Field field) {
   std::vector<std::string> out;
   for (const auto& row : rows) out.push_back(league::GetPlayerField(row, field));
   return out;
@@ -59,11 +59,12 @@ TEST(SortByOverall, HighestFirstWithTiesPlacedByTheSteps) {
                                      Player("C", "CF", 80), Player("D", "CF", 90),
                                      Player("E", "CF", 80)};
   league::SortByOverall(roster);
-  EXPECT_EQ(Fields(roster, "Name"), (std::vector<std::string>{"B", "D", "C", "A", "E"}));
+  EXPECT_EQ(Fields(roster, league::Field::Name),
+            (std::vector<std::string>{"B", "D", "C", "A", "E"}));
 
   std::vector<std::string> unrated = {"A,GO", Player("B", "GO", 1)};
   league::SortByOverall(unrated);
-  EXPECT_EQ(Fields(unrated, "Name"), (std::vector<std::string>{"B", "A"}));
+  EXPECT_EQ(Fields(unrated, league::Field::Name), (std::vector<std::string>{"B", "A"}));
 }
 
 // The standard roster's row order, each player's Overall given by row.
@@ -80,9 +81,10 @@ TEST(SetLines, BetterPlayerOfAPairPlaysAndTheLaterRowWinsATie) {
   // RD: 80 in row 1, 90 in row 6. RF: 85 in rows 3 and 8.
   auto roster = StandardRoster({70, 80, 75, 85, 70, 70, 90, 75, 85, 71, 69});
   league::SetLines(host, roster);
-  EXPECT_EQ(Fields(roster, "Name"), (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4", "P5",
-                                                              "P6", "P7", "P8", "P9", "P10"}));
-  EXPECT_EQ(Fields(roster, "Training"),
+  EXPECT_EQ(Fields(roster, league::Field::Name),
+            (std::vector<std::string>{"P0", "P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9",
+                                      "P10"}));
+  EXPECT_EQ(Fields(roster, league::Field::Training),
             (std::vector<std::string>{"N", "Y", "Y", "Y", "Y", "N", "N", "N", "N", "N", "Y"}));
   EXPECT_EQ(host.doEventsCalls, 10 * 10);  // ten skaters, ten steps each
 }
@@ -115,7 +117,7 @@ TEST(SetLines, EveryGoaliePlaysAndALonePlayerKeepsHisFlag) {
   std::vector<std::string> roster = {Player("G1", "GO", 80, "Y"), Player("D", "LD", 80, "Y"),
                                      Player("G2", "GO", 90, "Y")};
   league::SetLines(host, roster);
-  EXPECT_EQ(Fields(roster, "Training"), (std::vector<std::string>{"N", "Y", "N"}));
+  EXPECT_EQ(Fields(roster, league::Field::Training), (std::vector<std::string>{"N", "Y", "N"}));
 
   std::vector<std::string> one = {Player("F", "CF", 80, "Y")};
   league::SetLines(host, one);

@@ -6,67 +6,67 @@
 
 namespace {
 
+using league::Field;
 using league::GetPlayerField;
 using league::UpdatePlayerField;
 
 constexpr const char* kJohn = "John Johnson,CF,85,80,90,70,86,22,N";
 
-TEST(GetPlayerField, ReadsEachKeyExactly) {
-  const char* keys[] = {"Name",    "Position", "Overall", "Passing", "Shooting",
-                        "Defense", "Agility",  "Age",     "Training"};
+TEST(GetPlayerField, ReadsEachFieldInRecordOrder) {
+  const Field fields[] = {Field::Name,    Field::Position, Field::Overall,
+                          Field::Passing, Field::Shooting, Field::Defense,
+                          Field::Agility, Field::Age,      Field::Training};
   const char* values[] = {"John Johnson", "CF", "85", "80", "90", "70", "86", "22", "N"};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(GetPlayerField(kJohn, keys[i]), values[i]) << keys[i];
-  EXPECT_EQ(GetPlayerField(kJohn, "overall"), "");
-  EXPECT_EQ(GetPlayerField(kJohn, "Height"), "");
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(GetPlayerField(kJohn, fields[i]), values[i]) << i;
 }
 
 TEST(GetPlayerField, EmptyShortAndLongRecords) {
-  EXPECT_EQ(GetPlayerField("", "Name"), "");
-  EXPECT_EQ(GetPlayerField("John Johnson,CF,85,80,90,70,86,22", "Training"), "");
-  EXPECT_EQ(GetPlayerField("John Johnson,CF,85,80,90,70,86,22,", "Training"), "");
-  EXPECT_EQ(GetPlayerField("A,GO,80,80,80,80,80,20,Y,extra", "Training"), "Y");
+  EXPECT_EQ(GetPlayerField("", Field::Name), "");
+  EXPECT_EQ(GetPlayerField("John Johnson,CF,85,80,90,70,86,22", Field::Training), "");
+  EXPECT_EQ(GetPlayerField("John Johnson,CF,85,80,90,70,86,22,", Field::Training), "");
+  EXPECT_EQ(GetPlayerField("A,GO,80,80,80,80,80,20,Y,extra", Field::Training), "Y");
 }
 
 TEST(UpdatePlayerField, AddsAmountsCapsAndRecomputesOverall) {
   struct Case {
     const char* record;
-    const char* field;
+    Field field;
     const char* value;
     const char* expected;
   };
   const Case cases[] = {
       // Passing 98 + 3 stops at 99; the forward's Overall follows (99+90+86)/3.
-      {"A B,CF,85,98,90,70,86,22,N", "Passing", "3", "A B,CF,92,99,90,70,86,22,N"},
+      {"A B,CF,85,98,90,70,86,22,N", Field::Passing, "3", "A B,CF,92,99,90,70,86,22,N"},
       // No floor: 3 - 5 gives -2; the goalie's mean (-2+84)/2 is 41.
-      {"A B,GO,44,3,90,84,86,22,N", "Passing", "-5", "A B,GO,41,-2,90,84,86,22,N"},
+      {"A B,GO,44,3,90,84,86,22,N", Field::Passing, "-5", "A B,GO,41,-2,90,84,86,22,N"},
       // The amount is rounded down: 1.7 adds 1, -1.5 takes 2.
-      {kJohn, "Shooting", "1.7", "John Johnson,CF,86,80,91,70,86,22,N"},
-      {kJohn, "Shooting", "-1.5", "John Johnson,CF,85,80,88,70,86,22,N"},
+      {kJohn, Field::Shooting, "1.7", "John Johnson,CF,86,80,91,70,86,22,N"},
+      {kJohn, Field::Shooting, "-1.5", "John Johnson,CF,85,80,88,70,86,22,N"},
       // Agility counts for a forward like any other rating: (80+90+84)/3 = 84.67.
-      {kJohn, "Agility", "-2", "John Johnson,CF,85,80,90,70,84,22,N"},
-      {kJohn, "Age", "1", "John Johnson,CF,85,80,90,70,86,23,N"},
+      {kJohn, Field::Agility, "-2", "John Johnson,CF,85,80,90,70,84,22,N"},
+      {kJohn, Field::Age, "1", "John Johnson,CF,85,80,90,70,86,23,N"},
       // Numbers from an edited file are held to a million, never overflowing.
-      {"A B,CF,85,80,90,70,86,2147483647,N", "Age", "99999999999",
+      {"A B,CF,85,80,90,70,86,2147483647,N", Field::Age, "99999999999",
        "A B,CF,85,80,90,70,86,2000000,N"},
       // Setting the flag also mends an Overall that disagreed with the ratings.
-      {kJohn, "Training", "Y", "John Johnson,CF,85,80,90,70,86,22,Y"},
-      {"John Johnson,CF,50,80,90,70,86,22,N", "Training", "Y",
+      {kJohn, Field::Training, "Y", "John Johnson,CF,85,80,90,70,86,22,Y"},
+      {"John Johnson,CF,50,80,90,70,86,22,N", Field::Training, "Y",
        "John Johnson,CF,85,80,90,70,86,22,Y"},
-      // Any key caps every rating above 99, even one the key does not name.
-      {"A B,LD,0,80,120,90,100,22,N", "Name", "x", "A B,LD,90,80,99,90,99,22,N"},
+      // Any field caps every rating above 99, even one the key does not name.
+      {"A B,LD,0,80,120,90,100,22,N", Field::Name, "x", "A B,LD,90,80,99,90,99,22,N"},
       // Goalie halves go to the even neighbour.
-      {"A B,GO,0,84,50,84,50,30,N", "Passing", "1", "A B,GO,84,85,50,84,50,30,N"},
-      {"A B,GO,0,85,50,85,50,30,N", "Passing", "1", "A B,GO,86,86,50,85,50,30,N"},
+      {"A B,GO,0,84,50,84,50,30,N", Field::Passing, "1", "A B,GO,84,85,50,84,50,30,N"},
+      {"A B,GO,0,85,50,85,50,30,N", Field::Passing, "1", "A B,GO,86,86,50,85,50,30,N"},
       // A defenseman's Shooting does not count: (80+90+70)/3 = 80.
-      {"A B,RD,80,80,60,90,70,25,Y", "Shooting", "30", "A B,RD,80,80,90,90,70,25,Y"},
+      {"A B,RD,80,80,60,90,70,25,Y", Field::Shooting, "30", "A B,RD,80,80,90,90,70,25,Y"},
       // An unknown position keeps its Overall.
-      {"A B,XX,12,80,80,80,80,25,Y", "Passing", "1", "A B,XX,12,81,80,80,80,25,Y"},
-      {"", "Passing", "1", ""},
-      {"A B,CF,80,80,80", "Passing", "1", "A B,CF,80,80,80"},
+      {"A B,XX,12,80,80,80,80,25,Y", Field::Passing, "1", "A B,XX,12,81,80,80,80,25,Y"},
+      {"", Field::Passing, "1", ""},
+      {"A B,CF,80,80,80", Field::Passing, "1", "A B,CF,80,80,80"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(UpdatePlayerField(c.record, c.field, c.value), c.expected)
-        << c.record << " " << c.field << " " << c.value;
+        << c.record << " " << c.value;
 }
 
 TEST(GenPlayer, DrawsInRecordOrderFromTheBase) {

@@ -117,8 +117,9 @@ TEST_F(GenTeamTest, SevenDrawsAPlayerInTheDocumentedOrder) {
   EXPECT_EQ(creator.roster()[3], "William Brown,RF,79,79,79,79,79,24,N");
   EXPECT_EQ(creator.roster()[10], "Daniel Thomas,LF,79,79,79,79,79,24,Y");
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(league::GetPlayerField(creator.roster()[k], "Position"), positions[k]);
-    EXPECT_EQ(league::GetPlayerField(creator.roster()[k], "Training"), k < 6 ? "N" : "Y");
+    EXPECT_EQ(league::GetPlayerField(creator.roster()[k], league::Field::Position), positions[k]);
+    EXPECT_EQ(league::GetPlayerField(creator.roster()[k], league::Field::Training),
+              k < 6 ? "N" : "Y");
   }
   EXPECT_EQ(ratings.TeamOffense, 79);
   EXPECT_EQ(ratings.TeamDefense, 89);
@@ -135,11 +136,11 @@ TEST_F(GenTeamTest, NamesComeFromThePoolsInTitleCaseAndNeverTheFirstEntry) {
   random.Add(firstNames - 1);
   random.Add(surnames - 1);
   creator.GenTeam();
-  EXPECT_EQ(league::GetPlayerField(creator.roster()[0], "Name"),
+  EXPECT_EQ(league::GetPlayerField(creator.roster()[0], league::Field::Name),
             league::TitleCase(league::FirstNamePool().back()) + " " +
                 league::TitleCase(league::SurnamePool().back()));
   for (const auto& record : creator.roster()) {
-    const std::string name = league::GetPlayerField(record, "Name");
+    const std::string name = league::GetPlayerField(record, league::Field::Name);
     EXPECT_EQ(std::count(name.begin(), name.end(), ' '), 1) << name;
     EXPECT_EQ(name.find("James"), std::string::npos);
     EXPECT_EQ(name.find("Smith"), std::string::npos);

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "game_folder.h"
 #include "league/folders.h"
@@ -82,6 +85,38 @@ TEST_F(TeamFileTest, AFailedWriteLeavesNoTempFileAndTheOldFileIntact) {
   std::filesystem::create_directory(team);
   EXPECT_FALSE(league::SaveList(host, ElevenRecords(), team));
   EXPECT_TRUE(std::filesystem::is_directory(team));
+  EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
+}
+
+// Files may grow only to `bytes` while it lives: a write beyond fails, even
+// for root, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldSignal_)(int) = nullptr;
+};
+
+TEST_F(TeamFileTest, AWriteThatFailsMidwayKeepsTheOldContents) {
+  const std::string old = "A B,GO,80,80,80,80,80,20,N\r\n";
+  GameFolder::Write(team, old);
+  {
+    FileSizeLimit limit(100);
+    EXPECT_FALSE(league::SaveList(host, ElevenRecords(), team));
+  }
+  EXPECT_EQ(GameFolder::Read(team), old);
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
 

@@ -4,8 +4,8 @@
 #include <QPushButton>
 
 #include "franchise/franchise_screen.h"
-#include "franchise/screens.h"
 #include "franchise/startup.h"
+#include "game/screens.h"
 #include "game_folder.h"
 #include "qt/qt_host.h"
 
@@ -22,7 +22,7 @@ class ScreenWindowTest : public testing::Test {
 
   test::GameFolder folder;
   qtfront::QtHost host;
-  franchise::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, league::Folders(folder.path())};
 };
 
 TEST_F(ScreenWindowTest, StartScreenShowsTheMenuAndRoutesAClick) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game_folder.h"
 #include "scripted_host.h"
+#include "ui/disabled_while.h"
 #include "ui/form.h"
 
 namespace {
@@ -32,6 +34,34 @@ TEST(ListBox, KeepsItsSelectionOnTheSameRowWhenALineGoesOnTop) {
   EXPECT_EQ(list.selected(), 1);
   list.remove(1);
   EXPECT_EQ(list.selected(), -1);
+}
+
+TEST(DisabledWhile, GivesEachControlBackTheStateItHadEvenWhenNested) {
+  test::ScriptedHost host;
+  ui::Form form(host, "Sample", {});
+  ui::Button live(form, "Live", {}, "");
+  ui::Button off(form, "Off", {}, "");
+  off.setEnabled(false);
+  {
+    ui::DisabledWhile outer{&live, &off, &live};
+    {
+      ui::DisabledWhile inner{&live, &off};
+      EXPECT_FALSE(live.enabled());
+    }
+    EXPECT_FALSE(live.enabled());
+    EXPECT_FALSE(off.enabled());
+  }
+  EXPECT_TRUE(live.enabled());
+  EXPECT_FALSE(off.enabled());
+}
+
+TEST(ListFiles, ShowsNoHiddenFileAndNoFolder) {
+  test::GameFolder folder;
+  const auto league = folder.league("Rank A");
+  for (const char* name : {"b Team", ".b Team.tmp", "A Team", ".hidden"})
+    test::GameFolder::Write(league / name, "x");
+  std::filesystem::create_directory(league / "Sub Folder");
+  EXPECT_EQ(ui::ListFiles(league), (std::vector<std::string>{"A Team", "b Team"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "franchise/screens.h"
+#include "game/screens.h"
 
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
@@ -7,20 +7,20 @@
 #include "match/game_simulation.h"
 #include "match/start_game_screen.h"
 
-namespace franchise {
+namespace game {
 
 Screens::Screens(ui::Host& host, league::Folders folders)
     : host_(host), folders_(std::move(folders)) {}
 
 Screens::~Screens() = default;
 
-Startup& Screens::startup() {
-  if (!startup_) startup_ = std::make_unique<Startup>(*this);
+franchise::Startup& Screens::startup() {
+  if (!startup_) startup_ = std::make_unique<franchise::Startup>(*this);
   return *startup_;
 }
 
-Franchise& Screens::franchise() {
-  if (!franchise_) franchise_ = std::make_unique<Franchise>(*this);
+franchise::Franchise& Screens::franchise() {
+  if (!franchise_) franchise_ = std::make_unique<franchise::Franchise>(*this);
   return *franchise_;
 }
 
@@ -58,4 +58,4 @@ void Screens::SetLooseOrWin(const std::string& text) { franchise().LooseOrWin.se
 
 void Screens::ShowFranchiseScreen() { franchise().Show(); }
 
-}  // namespace franchise
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+// The one registry of the game's screens: each is created on first use, once,
+// and afterwards only hidden and shown.
+// The layers below never see each other's screens: each states what it needs
+// in a links interface, and this registry, the only place that knows every
+// layer, implements them all.
+#include <memory>
+
+#include "franchise/franchise_links.h"
+#include "match/match_links.h"
+
+namespace game {
+
+class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
+ public:
+  Screens(ui::Host& host, league::Folders folders);
+  ~Screens() override;
+
+  ui::Host& host() const override { return host_; }
+  const league::Folders& folders() const override { return folders_; }
+  league::TeamRatings& ratings() override { return ratings_; }
+
+  franchise::Startup& startup() override;
+  franchise::Franchise& franchise() override;
+  league::TeamCreator& teamCreator() override;
+  match::Game& game() override;
+  match::FStartGame& startGame() override;
+  match::GameSimulation& simulation() override;
+
+  // What the match screens hand back.
+  void ShowStartScreen() override;
+  void SetFranchiseScores(int team1Score, int team2Score) override;
+  std::string FranchiseTeamName() override;
+  void SetLooseOrWin(const std::string& text) override;
+  void ShowFranchiseScreen() override;
+
+ private:
+  ui::Host& host_;
+  league::Folders folders_;
+  league::TeamRatings ratings_;
+  std::unique_ptr<franchise::Startup> startup_;
+  std::unique_ptr<franchise::Franchise> franchise_;
+  std::unique_ptr<league::TeamCreator> teamCreator_;
+  std::unique_ptr<match::Game> game_;
+  std::unique_ptr<match::FStartGame> startGame_;
+  std::unique_ptr<match::GameSimulation> simulation_;
+};
+
+}  // namespace game
