@@ -3,6 +3,7 @@
 // screen registry above them implements it, so this layer never names the
 // layers beside or above it.
 #include "league/folders.h"
+#include "league/season_results.h"
 #include "league/team_ratings.h"
 #include "ui/host.h"
 
@@ -35,6 +36,11 @@ class FranchiseLinks {
   virtual match::Game& game() = 0;
   virtual match::FStartGame& startGame() = 0;
   virtual match::GameSimulation& simulation() = 0;
+
+  // The end of a season shows its results; the draft may start from there
+  // only once the season's last step has ended.
+  virtual void ShowResults(const league::SeasonResults& results) = 0;
+  virtual void AllowDraft() = 0;
 };
 
 }  // namespace franchise

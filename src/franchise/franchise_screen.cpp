@@ -14,6 +14,7 @@ Franchise::Franchise(FranchiseLinks& links)
   Command5.setVisible(false);
   Label18.setVisible(false);
 
+  HighButton1.onClick = [this] { HighButton1_Click(); };
   HighButton2.onClick = [this] { HighButton2_Click(); };
   HighButton3.onClick = [this] { HighButton3_Click(); };
   Command6.onClick = [this] { Command6_Click(); };

@@ -4,6 +4,7 @@
 // league lists, standings, results and the user's two lines.
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -139,6 +140,19 @@ class Franchise : public ui::Form {
   void GetNextWeek();
   void SaveGame();
 
+  // One fixture: the match (watched when it is the user's and no simulation
+  // runs), the standings, training, the user's result and the results list.
+  void PlayGame(std::string TeamOne, std::string TeamTwo, std::string TheRank);
+  // Books the fixture's result (Team1Score, Team2Score) on the clubs' rows.
+  void SetStandings(ui::ListBox& RankingList, const std::string& TeamOne,
+                    const std::string& TeamTwo);
+  // Training and, in week 10, ageing of a roster after its fixture; a
+  // computer team's lines are chosen anew; the roster is written to SaveTo.
+  void TrainThem(std::vector<std::string>& theTeam, const std::filesystem::path& SaveTo);
+  // Promotion, relegation, the champion and the results screen.
+  void theOffSeason();
+
+  void HighButton1_Click();
   void HighButton2_Click();
   void HighButton3_Click();
   void Command6_Click();
@@ -149,14 +163,30 @@ class Franchise : public ui::Form {
  private:
   ui::Parent mainTab() { return {&XTab1, 0}; }
   ui::Parent rosterTab() { return {&XTab1, 3}; }
-  void LoadOpponent(std::string teamOne, std::string teamTwo, char rank);
+  void LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank);
+  using FixtureVisit = std::function<void(const std::string&, const std::string&, char rank)>;
+  // Visits a week's fixtures in the order they are played, "Rank F" first.
+  void ForEachFixture(int week, const FixtureVisit& visit);
+  // Whether the lead line may play: refused when a position is missing;
+  // when one is doubled the user may go back and move a player first.
+  bool LineupReady();
+  // Keeps the 26 newest results.
+  void TrimAlerts();
+  // Writes the whole franchise; gives what could not be written.
+  std::vector<std::string> WriteFranchise();
+  void ReportUnsaved(const std::vector<std::string>& failed);
   // The captions the settings file keeps: team, league, week, season, titles.
   std::array<ui::Label*, 5> savedCaptions();
   void BuildLeagueLists(bool findUserTeam);
 
   FranchiseLinks& links_;
   bool saving_ = false;
+  bool weekRunning_ = false;
 };
+
+// The results list's line for a fixture, told from the home side.
+std::string AlertLine(const std::string& teamOne, const std::string& teamTwo, int score1,
+                      int score2);
 
 // The line a roster list shows for a player: "CF - John Johnson (85/22)".
 std::string RosterLine(const std::string& record);

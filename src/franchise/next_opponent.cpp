@@ -12,15 +12,10 @@
 namespace franchise {
 
 void Franchise::GetNextWeek() {
-  if (auto week = WeekNumber(NextWeek.caption())) {
-    for (std::string_view rank : league::kRanksFToA) {
-      const std::vector<std::string>& teams = leagueList(rank);
-      // A league short of teams plays only the fixtures it can fill.
-      for (auto [one, two] : FixturesOfWeek(*week))
-        if (std::max(one, two) < static_cast<int>(teams.size()))
-          LoadOpponent(teams[one], teams[two], rank.back());
-    }
-  }
+  if (auto week = WeekNumber(NextWeek.caption()))
+    ForEachFixture(*week, [this](const std::string& one, const std::string& two, char rank) {
+      LoadOpponent(one, two, rank);
+    });
   league::TeamRatings& ratings = links_.ratings();
   league::RateTeam(host(), tempList, ratings);
   OppOverall.setCaption(std::to_string(ratings.TeamOverall));
@@ -28,9 +23,7 @@ void Franchise::GetNextWeek() {
   OppDefense.setCaption(std::to_string(ratings.TeamDefense));
 }
 
-// The names are copies: loading lets the screens run, and the league lists
-// must not be read through references meanwhile.
-void Franchise::LoadOpponent(std::string teamOne, std::string teamTwo, char rank) {
+void Franchise::LoadOpponent(const std::string& teamOne, const std::string& teamTwo, char rank) {
   auto load = [&](const std::string& opponent) {
     tempList.clear();
     if (rank >= 'A' && rank <= 'F') {

@@ -41,10 +41,19 @@ std::optional<std::filesystem::path> Franchise::userTeamFile() const {
 void Franchise::HighButton3_Click() { SaveGame(); }
 
 void Franchise::SaveGame() {
-  // A second save in the midst of one would refill tempList under it.
+  // A second save in the midst of one would refill tempList under it, and a
+  // week must not play in the midst of a save.
   if (saving_) return;
   ui::BusyWhile saving(saving_);
-  ui::DisabledWhile busy{&HighButton3};
+  ui::DisabledWhile busy = WeekJob();
+  std::vector<std::string> failed = WriteFranchise();
+  if (failed.empty())
+    ui::Inform(host(), "File saved!");
+  else
+    ReportUnsaved(failed);
+}
+
+std::vector<std::string> Franchise::WriteFranchise() {
   const league::Folders& folders = links_.folders();
   std::vector<std::string> failed;
 
@@ -74,11 +83,11 @@ void Franchise::SaveGame() {
   }
   if (!league::SaveList(host(), Alerts.items(), folders.settings() / "Alerts.tvl"))
     failed.push_back("Alerts.tvl");
+  return failed;
+}
 
-  if (failed.empty()) {
-    ui::Inform(host(), "File saved!");
-    return;
-  }
+void Franchise::ReportUnsaved(const std::vector<std::string>& failed) {
+  if (failed.empty()) return;
   std::string text = "The franchise could not be saved completely. Not written:";
   for (const std::string& name : failed) text += "\n" + name;
   ui::Refuse(host(), text);

@@ -1,5 +1,6 @@
 #include "game/screens.h"
 
+#include "draft/results_screen.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "league/team_creator.h"
@@ -44,6 +45,19 @@ match::GameSimulation& Screens::simulation() {
   if (!simulation_) simulation_ = std::make_unique<match::GameSimulation>(host_, *this);
   return *simulation_;
 }
+
+draft::FResults& Screens::results() {
+  if (!results_) results_ = std::make_unique<draft::FResults>(host_);
+  return *results_;
+}
+
+void Screens::ShowResults(const league::SeasonResults& season) {
+  results().Command1.setEnabled(false);
+  results().Fill(season, host_);
+  results().Show();
+}
+
+void Screens::AllowDraft() { results().Command1.setEnabled(true); }
 
 void Screens::ShowStartScreen() { startup().Show(); }
 

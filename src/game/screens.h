@@ -9,6 +9,10 @@
 #include "franchise/franchise_links.h"
 #include "match/match_links.h"
 
+namespace draft {
+class FResults;
+}
+
 namespace game {
 
 class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
@@ -26,6 +30,10 @@ class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
   match::Game& game() override;
   match::FStartGame& startGame() override;
   match::GameSimulation& simulation() override;
+  draft::FResults& results();
+
+  void ShowResults(const league::SeasonResults& results) override;
+  void AllowDraft() override;
 
   // What the match screens hand back.
   void ShowStartScreen() override;
@@ -44,6 +52,7 @@ class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
   std::unique_ptr<match::Game> game_;
   std::unique_ptr<match::FStartGame> startGame_;
   std::unique_ptr<match::GameSimulation> simulation_;
+  std::unique_ptr<draft::FResults> results_;
 };
 
 }  // namespace game

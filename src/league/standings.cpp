@@ -37,6 +37,8 @@ Row ReadRow(std::string_view row) {
 
 }  // namespace
 
+std::string_view StandingsName(std::string_view row) { return ReadRow(row).name; }
+
 std::string AddResult(std::string_view row, std::string_view result) {
   Row read = ReadRow(row);
   if (result == "Win")

@@ -11,6 +11,9 @@ namespace league {
 // stand before it.
 std::string AddResult(std::string_view row, std::string_view result);
 
+// The team name of a row: the text after its first ") ".
+std::string_view StandingsName(std::string_view row);
+
 // Orders the rows in place: more wins first, then fewer losses. Ties and
 // names play no part.
 void SortStandings(std::vector<std::string>& rows);

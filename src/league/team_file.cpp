@@ -22,9 +22,9 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
   return WriteWholeFile(path, text);
 }
 
-void LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
+bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
   std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return;
+  if (!text) return false;
   std::string record;
   int fields = 0;
   for (const std::string& field : SplitFields(*text)) {
@@ -37,6 +37,7 @@ void LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesys
       fields = 0;
     }
   }
+  return true;
 }
 
 }  // namespace league

@@ -17,7 +17,9 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
 
 // Appends the team file's player records to `list`, nine fields to a record,
 // letting the screens run after each field. A last group of fewer than nine
-// fields is dropped; a file that cannot be read leaves `list` alone.
-void LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path);
+// fields is dropped; a file that cannot be read leaves `list` alone. Returns
+// whether the file was read: a roster that was not must never be written
+// back over its file.
+bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path);
 
 }  // namespace league

@@ -77,6 +77,7 @@ class LabelView : public Clickable<QLabel> {
     QFont font = this->font();
     if (label.pointSize > 0) font.setPointSize(label.pointSize);
     font.setUnderline(label.underline || label.link);
+    font.setBold(label.bold);
     setFont(font);
     const std::optional<ui::Rgb> ink = label.link && !label.textColor ? 0x0000FF : label.textColor;
     if (ink) {

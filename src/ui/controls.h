@@ -23,6 +23,7 @@ struct LabelLook {
   Face face = Face::Default;
   int pointSize = 0;  // 0: the default size
   bool underline = false;
+  bool bold = false;
   std::optional<Rgb> textColor{};
   std::optional<Rgb> backColor{};  // none: transparent
   bool link = false;               // drawn as a web link, with the hand cursor

@@ -1,0 +1,18 @@
+#pragma once
+// What the end of a season hands to the results screen.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace league {
+
+struct SeasonResults {
+  // Per league, "Rank A" first: the first and the last of its final standings.
+  std::array<std::string, 6> winners;
+  std::array<std::string, 6> losers;
+  std::string champion;
+  // The final standings rows, "Rank A" first.
+  std::array<std::vector<std::string>, 6> standings;
+};
+
+}  // namespace league
