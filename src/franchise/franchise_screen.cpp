@@ -3,6 +3,8 @@
 #include "franchise/franchise_links.h"
 #include "franchise/startup.h"
 #include "league/player_record.h"
+#include "league/roster_line.h"
+#include "league/team_file.h"
 #include "league/team_ratings.h"
 
 namespace franchise {
@@ -41,14 +43,6 @@ ui::ListBox& Franchise::standings(std::string_view rank) {
   return *lists[LeagueIndex(rank)];
 }
 
-std::string RosterLine(const std::string& record) {
-  using league::GetPlayerField;
-  return GetPlayerField(record, league::Field::Position) + " - " +
-         GetPlayerField(record, league::Field::Name) + " (" +
-         GetPlayerField(record, league::Field::Overall) + "/" +
-         GetPlayerField(record, league::Field::Age) + ")";
-}
-
 void Franchise::FillRosters(const std::vector<std::string>& roster) {
   MainList.clear();
   MainRoster.clear();
@@ -59,13 +53,31 @@ void Franchise::FillRosters(const std::vector<std::string>& roster) {
     std::string training = league::GetPlayerField(record, league::Field::Training);
     if (training == "N") {
       MainList.push_back(record);
-      MainRoster.add(RosterLine(record));
+      MainRoster.add(league::RosterLine(record));
     } else if (training == "Y") {
       TrainList.push_back(record);
-      TrainingRoster.add(RosterLine(record));
+      TrainingRoster.add(league::RosterLine(record));
     }
     host().DoEvents();
   }
+}
+
+void Franchise::ReloadUserRoster() {
+  tempList.clear();
+  if (auto teamFile = userTeamFile()) league::LoadTeam(host(), tempList, *teamFile);
+  FillRosters(tempList);
+  ShowTeamFigures(tempList);
+}
+
+void Franchise::NewSeason() {
+  // No week may start before the new season's save has returned.
+  ui::DisabledWhile busy = WeekJob();
+  LoadNewTeams();
+  NextWeek.setCaption("Week 1");
+  ReloadUserRoster();
+  GetNextWeek();
+  Show();
+  SaveGame();
 }
 
 void Franchise::ShowTeamFigures(const std::vector<std::string>& roster) {

@@ -117,6 +117,8 @@ class Franchise : public ui::Form {
   void FillRosters(const std::vector<std::string>& roster);
   // Rates a roster and shows it as the user's team figures.
   void ShowTeamFigures(const std::vector<std::string>& roster);
+  // Reads the user's team file into tempList, the two lines and the figures.
+  void ReloadUserRoster();
 
   // The user's team file, when the captions name a league and a safe name.
   std::optional<std::filesystem::path> userTeamFile() const;
@@ -131,6 +133,9 @@ class Franchise : public ui::Form {
                 const Figures& figures);
   // The saved franchise read back into the screen.
   void Restore();
+  // After the draft: the next season's leagues, fresh standings, the user's
+  // roster and week-1 opponent, shown and saved.
+  void NewSeason();
   // Disables the week buttons for the length of a job that plays or changes
   // the franchise, so none of them can start another meanwhile.
   ui::DisabledWhile WeekJob();
@@ -187,8 +192,5 @@ class Franchise : public ui::Form {
 // The results list's line for a fixture, told from the home side.
 std::string AlertLine(const std::string& teamOne, const std::string& teamTwo, int score1,
                       int score2);
-
-// The line a roster list shows for a player: "CF - John Johnson (85/22)".
-std::string RosterLine(const std::string& record);
 
 }  // namespace franchise

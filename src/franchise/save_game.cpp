@@ -116,10 +116,6 @@ void Franchise::Restore() {
   // Find the user's league first, so the roster is read from the folder that
   // holds it even when the saved league is out of date.
   LoadNewTeams();
-  tempList.clear();
-  if (auto teamFile = userTeamFile()) league::LoadTeam(host(), tempList, *teamFile);
-  FillRosters(tempList);
-
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
     league::LoadSettingsList(host(), folders, rows, StandingsFile(rank));
@@ -128,8 +124,7 @@ void Franchise::Restore() {
   std::vector<std::string> alerts;
   league::LoadSettingsList(host(), folders, alerts, "Alerts.tvl");
   Alerts.setItems(std::move(alerts));
-
-  ShowTeamFigures(tempList);
+  ReloadUserRoster();
   GetNextWeek();
 }
 

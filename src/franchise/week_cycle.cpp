@@ -62,10 +62,7 @@ void Franchise::HighButton1_Click() {
     // position saved below is one a later "Load" can continue from.
     LoadNewTeams();
   }
-  tempList.clear();
-  if (auto teamFile = userTeamFile()) league::LoadTeam(host(), tempList, *teamFile);
-  FillRosters(tempList);
-  ShowTeamFigures(tempList);
+  ReloadUserRoster();
   Timer1.setEnabled(false);
   Label18.setVisible(false);
   TrimAlerts();
