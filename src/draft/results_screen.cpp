@@ -1,9 +1,13 @@
 #include "draft/results_screen.h"
 
+#include "draft/draft_links.h"
+
 namespace draft {
 
-FResults::FResults(ui::Host& host)
-    : ui::Form(host, "FResults", {.caption = "Results", .width = 10815, .height = 5655}) {
+FResults::FResults(DraftLinks& links)
+    : ui::Form(links.host(), "FResults", {.caption = "Results", .width = 10815, .height = 5655}),
+      links_(links) {
+  Command1.onClick = [this] { Command1_Click(); };
   for (ui::Frame* frame : {&Frame1, &Frame4, &Frame2, &Frame5, &Frame3, &Frame6})
     AddCaptions(*frame);
 }

@@ -11,12 +11,14 @@
 
 namespace draft {
 
+class DraftLinks;
+
 class FResults : public ui::Form {
   // A stand-in for the results' decorative script face.
   static constexpr ui::LabelLook kScript{.pointSize = 12, .bold = true};
 
  public:
-  explicit FResults(ui::Host& host);
+  explicit FResults(DraftLinks& links);
 
   ui::TabStrip XTab1{*this, "XTab1", {0, 0, 10815, 5655}, {"Results", "Overall Standings"}};
 
@@ -62,6 +64,9 @@ class FResults : public ui::Form {
   // Writes a season's results in, letting the screens run after each row.
   void Fill(const league::SeasonResults& results, ui::Pump& pump);
 
+  // "Draft": the prospects, then the draft.
+  void Command1_Click();
+
  private:
   static constexpr ui::Rect kWinner{960, 240, 3525, 375};
   static constexpr ui::Rect kLoser{960, 720, 3525, 375};
@@ -72,6 +77,8 @@ class FResults : public ui::Form {
 
   // The frames' "Winner:" and "Loser:" headings.
   std::vector<std::unique_ptr<ui::Label>> headings_;
+  DraftLinks& links_;
+  bool drafting_ = false;
 };
 
 }  // namespace draft

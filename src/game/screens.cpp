@@ -1,6 +1,8 @@
 #include "game/screens.h"
 
+#include "draft/draft_screen.h"
 #include "draft/results_screen.h"
+#include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "league/team_creator.h"
@@ -47,9 +49,21 @@ match::GameSimulation& Screens::simulation() {
 }
 
 draft::FResults& Screens::results() {
-  if (!results_) results_ = std::make_unique<draft::FResults>(host_);
+  if (!results_) results_ = std::make_unique<draft::FResults>(*this);
   return *results_;
 }
+
+draft::FDraft& Screens::draftScreen() {
+  if (!draft_) draft_ = std::make_unique<draft::FDraft>(*this);
+  return *draft_;
+}
+
+draft::FSelectDraft& Screens::selectDraft() {
+  if (!selectDraft_) selectDraft_ = std::make_unique<draft::FSelectDraft>(*this);
+  return *selectDraft_;
+}
+
+void Screens::StartNewSeason() { franchise().NewSeason(); }
 
 void Screens::ShowResults(const league::SeasonResults& season) {
   results().Command1.setEnabled(false);

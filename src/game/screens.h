@@ -6,6 +6,7 @@
 // layer, implements them all.
 #include <memory>
 
+#include "draft/draft_links.h"
 #include "franchise/franchise_links.h"
 #include "match/match_links.h"
 
@@ -15,7 +16,9 @@ class FResults;
 
 namespace game {
 
-class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
+class Screens : public franchise::FranchiseLinks,
+                public match::MatchLinks,
+                public draft::DraftLinks {
  public:
   Screens(ui::Host& host, league::Folders folders);
   ~Screens() override;
@@ -31,6 +34,8 @@ class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
   match::FStartGame& startGame() override;
   match::GameSimulation& simulation() override;
   draft::FResults& results();
+  draft::FDraft& draftScreen() override;
+  draft::FSelectDraft& selectDraft() override;
 
   void ShowResults(const league::SeasonResults& results) override;
   void AllowDraft() override;
@@ -41,6 +46,9 @@ class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
   std::string FranchiseTeamName() override;
   void SetLooseOrWin(const std::string& text) override;
   void ShowFranchiseScreen() override;
+
+  // What the draft hands back.
+  void StartNewSeason() override;
 
  private:
   ui::Host& host_;
@@ -53,6 +61,8 @@ class Screens : public franchise::FranchiseLinks, public match::MatchLinks {
   std::unique_ptr<match::FStartGame> startGame_;
   std::unique_ptr<match::GameSimulation> simulation_;
   std::unique_ptr<draft::FResults> results_;
+  std::unique_ptr<draft::FDraft> draft_;
+  std::unique_ptr<draft::FSelectDraft> selectDraft_;
 };
 
 }  // namespace game

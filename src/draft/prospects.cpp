@@ -1,0 +1,50 @@
+// "Draft" on the results screen: twenty new prospects for every position,
+// then the draft.
+#include "draft/draft_lines.h"
+#include "draft/draft_links.h"
+#include "draft/draft_screen.h"
+#include "draft/results_screen.h"
+#include "league/lines.h"
+#include "league/player_name.h"
+#include "league/player_record.h"
+#include "ui/busy_while.h"
+#include "ui/disabled_while.h"
+
+namespace draft {
+
+void FDraft::FillPools() {
+  constexpr int kProspects = 20;
+  Events.clear();
+  for (Pool& pool : pools()) {
+    pool.lines.clear();
+    pool.records.clear();
+    for (int i = 0; i < kProspects; ++i) {
+      const std::string name = league::DrawPlayerName();
+      league::CurrentPlayer drawn;
+      league::GenPlayer(pool.position, true, drawn);
+      pool.records.push_back(league::PlayerRecordOf(name, pool.position, drawn, "N"));
+      host().DoEvents();
+    }
+  }
+  for (Pool& pool : pools()) {
+    league::SortByOverall(pool.records);
+    const std::vector<std::string> records = pool.records;
+    for (const std::string& record : records) {
+      pool.lines.add(PoolLine(record));
+      host().DoEvents();
+    }
+  }
+}
+
+void FResults::Command1_Click() {
+  if (drafting_) return;
+  ui::BusyWhile drafting(drafting_);
+  ui::DisabledWhile busy{&Command1};
+  FDraft& draft = links_.draftScreen();
+  draft.FillPools();
+  draft.Show();
+  Hide();
+  draft.RunDraft();
+}
+
+}  // namespace draft
