@@ -19,8 +19,8 @@ void ScriptedHost::DoEvents() {
 }
 
 void ScriptedHost::WaitUntil(const std::function<bool()>& done) {
-  while (!done()) {
-    if (actions.empty() && clockStep <= 0) {
+  for (long steps = 0; !done(); ++steps) {
+    if ((actions.empty() && clockStep <= 0) || steps == kMaxWaitSteps) {
       ADD_FAILURE() << "the wait ran out of scripted actions";
       throw std::runtime_error("wait without end");
     }

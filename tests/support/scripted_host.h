@@ -36,6 +36,8 @@ class ScriptedHost : public ui::Host {
   // The virtual clock and how far it moves at each DoEvents or wait step.
   double clock = 0;
   double clockStep = 0;
+  // A wait that has not ended after this many steps never will: the test fails.
+  static constexpr long kMaxWaitSteps = 1'000'000;
 
   long doEventsCalls = 0;
   std::vector<std::string> openedAddresses;

@@ -1,0 +1,278 @@
+#include <set>
+
+#include "draft/draft_lines.h"
+#include "draft/draft_screen.h"
+#include "draft/results_screen.h"
+#include "draft/select_draft_screen.h"
+#include "franchise_fixture.h"
+#include "league/player_record.h"
+#include "league/settings_file.h"
+#include "scripted_random.h"
+
+namespace test {
+namespace {
+
+using league::Field;
+
+class DraftTest : public FranchiseTest {
+ protected:
+  draft::FDraft& draft = screens.draftScreen();
+  draft::FSelectDraft& release = screens.selectDraft();
+  franchise::Franchise& franchise = screens.franchise();
+
+  void SetUp() override {
+    WriteLeagues();
+    franchise.TeamName.setCaption("F0 Team");
+    host.clockStep = 0.25;  // the pauses pass on the virtual clock
+    draft.Show();
+  }
+  // Runs `action` once `ready` holds, letting the screens run meanwhile.
+  void When(std::function<bool()> ready, std::function<void()> action) {
+    host.Queue([this, ready, action] { ready() ? action() : When(ready, action); });
+  }
+  // The user releases roster row `row` and picks the best of that position.
+  void QueueUsersTurn(int row) {
+    When([this] { return release.visible(); },
+         [this, row] {
+           host.answers.push_back(ui::Answer::Yes);
+           release.List1.setSelected(row);
+           release.List1_DblClick();
+         });
+    When([this] { return draft.WaitingForPick() && !draft.tempPer.empty(); },
+         [this] {
+           for (auto& pool : draft.pools())
+             if (pool.lines.enabled()) {
+               host.answers.push_back(ui::Answer::Yes);
+               pool.lines.setSelected(0);
+               pool.lines.dblClick();
+             }
+         });
+  }
+  static std::string Count(const std::vector<std::string>& roster) {
+    std::string positions;
+    for (const auto& record : roster) positions += league::GetPlayerField(record, Field::Position);
+    return positions;
+  }
+};
+
+TEST_F(DraftTest, TheProspectPoolHoldsTwentyOfEachBestFirst) {
+  ScriptedRandom random;
+  random.fallback = 1;
+  draft.FillPools();
+  EXPECT_EQ(random.bounds.size(), 840u);
+  EXPECT_EQ(std::vector<int>(random.bounds.begin(), random.bounds.begin() + 7),
+            (std::vector<int>{1218, 3652, 30, 30, 30, 30, 7}));
+  for (auto& pool : draft.pools()) {
+    ASSERT_EQ(pool.records.size(), 20u);
+    ASSERT_EQ(pool.lines.count(), 20);
+    for (int i = 0; i < 20; ++i) {
+      const std::string& record = pool.records[i];
+      EXPECT_EQ(league::GetPlayerField(record, Field::Position), pool.position);
+      EXPECT_EQ(league::GetPlayerField(record, Field::Training), "N");
+      EXPECT_EQ(league::PlayerNumber(record, Field::Passing), 94);
+      EXPECT_EQ(league::PlayerNumber(record, Field::Age), 24);
+      EXPECT_EQ(pool.lines.item(i), draft::PoolLine(record));
+    }
+  }
+}
+
+TEST_F(DraftTest, ProspectsAreRatedFrom65To94AndSorted) {
+  draft.FillPools();
+  for (auto& pool : draft.pools()) {
+    int last = 100;
+    for (const std::string& record : pool.records) {
+      for (Field rating : {Field::Passing, Field::Shooting, Field::Defense, Field::Agility}) {
+        EXPECT_GE(league::PlayerNumber(record, rating), 65);
+        EXPECT_LE(league::PlayerNumber(record, rating), 94);
+      }
+      const int age = league::PlayerNumber(record, Field::Age);
+      EXPECT_TRUE(age >= 18 && age <= 24) << record;
+      EXPECT_LE(league::PlayerNumber(record, Field::Overall), last);
+      last = league::PlayerNumber(record, Field::Overall);
+    }
+  }
+}
+
+TEST_F(DraftTest, AReleasedPlayerGoesBackIntoHisPoolInOrder) {
+  draft.List2Records = {"A,LD,88,88,88,88,88,20,N", "B,LD,70,70,70,70,70,20,N"};
+  draft.List5Records = {"C,CF,75,75,75,75,75,20,N"};
+  draft.AddDraftee("Old,LD,90,90,90,90,90,31,Y");
+  EXPECT_EQ(draft.List2Records[0], "Old,LD,90,90,90,90,90,31,Y");
+  EXPECT_EQ(draft.List2.items(), (std::vector<std::string>{"Old 90/31", "A 88/20", "B 70/20"}));
+  draft.AddDraftee("Low,CF,60,60,60,60,60,22,N");
+  EXPECT_EQ(draft.List5Records.back(), "Low,CF,60,60,60,60,60,22,N");
+  draft.tempPer = "kept until now";
+  draft.AddDraftee("");
+  EXPECT_TRUE(draft.tempPer.empty());
+  EXPECT_EQ(draft.List2Records.size(), 3u);
+  EXPECT_EQ(draft.List5Records.size(), 2u);
+}
+
+TEST_F(DraftTest, TheWholeDraftRefillsEveryTeamAndAwaitsTheUsersTurn) {
+  draft.FillPools();
+  QueueUsersTurn(10);
+  draft.RunDraft();
+  EXPECT_TRUE(draft.Command1.enabled());
+  EXPECT_EQ(draft.CurRank.caption(), "Rank F");
+  EXPECT_EQ(draft.CurTeam.caption(), "F0 Team");
+  for (char letter = 'A'; letter <= 'F'; ++letter)
+    for (int i = 0; i < 6; ++i) {
+      const std::string name = std::string(1, letter) + std::to_string(i) + " Team";
+      const auto roster = TeamFile(std::string("Rank ") + letter, name);
+      ASSERT_EQ(roster.size(), 11u) << name;
+      std::multiset<std::string> positions;
+      for (const auto& record : roster)
+        positions.insert(league::GetPlayerField(record, Field::Position));
+      EXPECT_EQ(positions.count("GO"), 1u) << name;
+      for (const char* skater : {"LD", "RD", "LF", "CF", "RF"})
+        EXPECT_EQ(positions.count(skater), 2u) << name << " " << skater;
+    }
+  // Two lines a team: the departure, then the pick above it.
+  EXPECT_EQ(draft.Events.count(), 72);
+  EXPECT_TRUE(draft.Events.item(0).starts_with("F0 Team has added "));
+  EXPECT_TRUE(draft.Events.item(1).starts_with("F0 Team lost ("));
+  EXPECT_FALSE(draft.WaitingForPick());
+}
+
+TEST_F(DraftTest, TheUsersTurnReleasesThenPicksFromThatPositionOnly) {
+  draft.FillPools();
+  franchise.TeamName.setCaption("A5 Team");  // the first team on the clock
+  int doubleClicksIgnored = 0;
+  When([this] { return release.visible(); },
+       [&] {
+         for (auto& pool : draft.pools()) EXPECT_FALSE(pool.lines.enabled());
+         host.answers.push_back(ui::Answer::No);
+         release.List1.setSelected(4);  // the lead line's centre
+         release.List1_DblClick();
+         EXPECT_TRUE(release.visible());
+         EXPECT_EQ(draft.tempList.size(), 11u);
+         host.answers.push_back(ui::Answer::Yes);
+         release.List1_DblClick();
+         EXPECT_FALSE(release.visible());
+         EXPECT_EQ(draft.tempList.size(), 10u);
+         for (auto& pool : draft.pools()) EXPECT_EQ(pool.lines.enabled(), pool.position == "CF");
+         EXPECT_EQ(draft.Events.item(0), "A5 Team lost (CF) A5 Team CF. Overall: 75");
+       });
+  When([this] { return draft.WaitingForPick() && !draft.tempPer.empty(); },
+       [&] {
+         host.answers.push_back(ui::Answer::Yes);
+         draft.List5.setSelected(2);
+         draft.List5_DblClick();
+         EXPECT_FALSE(draft.WaitingForPick());
+         EXPECT_TRUE(draft.Events.item(0).starts_with("A5 Team has added "));
+       });
+  // Later teams' turns: a double-click on a pool changes nothing.
+  When([this] { return draft.CurTeam.caption() == "A4 Team"; },
+       [&] {
+         draft.List1.setSelected(0);
+         const size_t before = draft.List1Records.size();
+         draft.List1_DblClick();
+         doubleClicksIgnored += draft.List1Records.size() == before;
+       });
+  draft.RunDraft();
+  const auto roster = TeamFile("Rank A", "A5 Team");
+  ASSERT_EQ(roster.size(), 11u);
+  EXPECT_EQ(league::GetPlayerField(roster.back(), Field::Position), "CF");
+  EXPECT_EQ(league::GetPlayerField(roster.back(), Field::Training), "N");  // a prospect's flag
+  EXPECT_EQ(doubleClicksIgnored, 1);
+  // The released centre went back into the pool after the turn; a later team
+  // may have taken him.
+  bool seen = false;
+  for (const std::string& line : draft.Events.items()) seen |= line.find("A5 Team CF") != line.npos;
+  EXPECT_TRUE(seen);
+}
+
+TEST_F(DraftTest, AnEmptyPoolNeverLeavesTheDraftWaiting) {
+  draft.FillPools();
+  for (auto& pool : draft.pools())
+    if (pool.position == "CF" || pool.position == "LF") {
+      pool.records.clear();
+      pool.lines.clear();
+    }
+  franchise.TeamName.setCaption("A5 Team");
+  When([this] { return release.visible(); },
+       [this] {
+         host.answers.push_back(ui::Answer::Yes);
+         release.List1.setSelected(4);  // a centre, with no centre left to pick
+         release.List1_DblClick();
+       });
+  draft.RunDraft();
+  EXPECT_EQ(TeamFile("Rank A", "A5 Team").size(), 10u);
+  EXPECT_NE(
+      std::find(host.boxTexts().begin(), host.boxTexts().end(),
+                "No player is left in the CF pool, so your team makes no pick in this draft."),
+      host.boxTexts().end());
+  // Computer teams that needed a forward say so in the history.
+  bool said = false;
+  for (const std::string& line : draft.Events.items())
+    said |=
+        line.ends_with("found no LF left to add.") || line.ends_with("found no CF left to add.");
+  EXPECT_TRUE(said);
+}
+
+TEST_F(DraftTest, AUserWithNoPlayersIsToldAndTheDraftGoesOn) {
+  draft.FillPools();
+  franchise.TeamName.setCaption("A5 Team");
+  GameFolder::Write(folder.league("Rank A") / "A5 Team", "");
+  draft.RunDraft();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{
+                                 "Your team has no players, so it makes no pick in this draft."});
+  EXPECT_TRUE(draft.Command1.enabled());
+}
+
+TEST_F(DraftTest, DraftOnTheResultsScreenRunsTheWholeDraftOnce) {
+  franchise.TeamName.setCaption("Nobody");
+  draft::FResults& results = screens.results();
+  results.Show();
+  int nested = 0;
+  host.Queue([&] {
+    ++nested;
+    results.Command1.click();  // a second "Draft" meanwhile is dropped
+  });
+  results.Command1.click();
+  EXPECT_EQ(nested, 1);
+  EXPECT_FALSE(results.visible());
+  EXPECT_TRUE(draft.visible());
+  EXPECT_EQ(draft.Events.count(), 72);
+  EXPECT_TRUE(draft.Command1.enabled());
+  EXPECT_TRUE(results.Command1.enabled());
+}
+
+TEST_F(DraftTest, AnUnreadableTeamFileTakesNoTurn) {
+  draft.FillPools();
+  franchise.TeamName.setCaption("Nobody");
+  std::filesystem::remove(folder.league("Rank B") / "B3 Team");
+  draft.RunDraft();
+  EXPECT_FALSE(std::filesystem::exists(folder.league("Rank B") / "B3 Team"));
+  for (const std::string& line : draft.Events.items())
+    EXPECT_FALSE(line.starts_with("B3 Team")) << line;
+}
+
+TEST_F(DraftTest, NewSeasonStartsAtWeekOneSaved) {
+  franchise.MyRank.setCaption("Rank F");
+  franchise.NextWeek.setCaption("Week 1");
+  franchise.StatRankF.setItems({"(9-1-0) F0 Team"});
+  // Promoted: the user's team and the last of "Rank E" swapped leagues.
+  std::filesystem::rename(folder.league("Rank F") / "F0 Team", folder.league("Rank E") / "F0 Team");
+  std::filesystem::rename(folder.league("Rank E") / "E0 Team", folder.league("Rank F") / "E0 Team");
+  draft.Show();
+  draft.Command1.setEnabled(true);
+  draft.Command1.click();
+  EXPECT_FALSE(draft.visible());
+  EXPECT_TRUE(franchise.visible());
+  EXPECT_EQ(franchise.NextWeek.caption(), "Week 1");
+  EXPECT_EQ(franchise.MyRank.caption(), "Rank E");
+  EXPECT_EQ(franchise.StatRankE.count(), 6);
+  for (const std::string& row : franchise.StatRankE.items())
+    EXPECT_TRUE(row.starts_with("(0-0-0) "));
+  EXPECT_EQ(franchise.MainList.size(), 6u);
+  EXPECT_EQ(franchise.TrainList.size(), 5u);
+  EXPECT_EQ(franchise.OppTeam.caption(), "E5 Team");  // week 1: the fifth meets the sixth
+  const league::Folders folders(folder.path());
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
+  EXPECT_EQ(league::ReadSetting(folders, "Rank"), "Rank E");
+  EXPECT_EQ(FileSavedBoxes(), 1);
+}
+
+}  // namespace
+}  // namespace test
