@@ -10,11 +10,20 @@ bool IsControl(char c) {
   return byte < 0x20 || byte == 0x7F;
 }
 
+bool BeginsOrEndsWithBlank(std::string_view text) {
+  return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+
+constexpr const char* kEdgeBlank = "A team name cannot begin or end with a blank.";
+
 }  // namespace
 
 std::string TeamNameProblem(std::string_view city, std::string_view nickname) {
   if (city.empty()) return "Please enter the team's city.";
   if (nickname.empty()) return "Please enter the team's name.";
+  // A blank at the inner end of either box would make a double blank inside
+  // the name: both boxes are held to the rule of the whole name.
+  if (BeginsOrEndsWithBlank(city) || BeginsOrEndsWithBlank(nickname)) return kEdgeBlank;
   return TeamNameProblem(std::string(city) + " " + std::string(nickname));
 }
 
@@ -26,8 +35,7 @@ std::string TeamNameProblem(std::string_view name) {
   if (std::any_of(name.begin(), name.end(), IsControl))
     return "A team name cannot contain control characters.";
   if (name.front() == '.') return "A team name cannot begin with a dot.";
-  if (name.front() == ' ' || name.back() == ' ')
-    return "A team name cannot begin or end with a blank.";
+  if (BeginsOrEndsWithBlank(name)) return kEdgeBlank;
   return "";
 }
 

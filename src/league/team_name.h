@@ -8,7 +8,8 @@ namespace league {
 // "" when "city nickname" can safely be a team file name and stand in the
 // game's list files; else a message for the user saying what is wrong. Names
 // that are empty, hold a path separator, "..", a comma or a control
-// character, begin with "." or begin or end with a blank are refused.
+// character, begin with "." or begin or end with a blank are refused; so is
+// a city or nickname that begins or ends with a blank.
 std::string TeamNameProblem(std::string_view city, std::string_view nickname);
 // The same check of a whole team name, as read back from a saved franchise.
 std::string TeamNameProblem(std::string_view name);

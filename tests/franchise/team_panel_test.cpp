@@ -145,6 +145,24 @@ TEST_F(TeamPanelTest, UnusableNamesAreRefusedAndNothingIsWritten) {
   EXPECT_EQ(ui::ListFiles(folder.settings()).size(), 0u);
 }
 
+TEST_F(TeamPanelTest, ABlankAtEitherEndOfEitherBoxIsRefusedAlike) {
+  startup.HighButton7.click();
+  const std::pair<const char*, const char*> names[] = {{" Montreal", "Breeze"},
+                                                       {"Montreal ", "Breeze"},
+                                                       {"Montreal", " Breeze"},
+                                                       {"Montreal", "Breeze "}};
+  for (auto [city, name] : names) {
+    startup.Text1.setText(city);
+    startup.Text2.setText(name);
+    startup.HighButton6.click();
+  }
+  ASSERT_EQ(host.boxes.size(), 4u);
+  for (const auto& box : host.boxes) EXPECT_EQ(box.text, host.boxes[0].text);
+  EXPECT_NE(host.boxes[0].text.find("blank"), std::string::npos);
+  EXPECT_FALSE(screen.visible());
+  EXPECT_EQ(ui::ListFiles(folder.league("Rank F")).size(), 5u);
+}
+
 TEST_F(TeamPanelTest, BeginWantsTheTeamOnShowToBeGenerated) {
   startup.HighButton6.click();
   ASSERT_EQ(host.boxes.size(), 1u);
