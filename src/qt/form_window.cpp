@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/control_views.h"
 #include "qt/pictures.h"
@@ -23,6 +24,26 @@ FormWindow::FormWindow(ui::Form& form) : form_(form) {
   buildViews();
   buildClocks();
   form.setObserver(this);
+}
+
+// Qt marks a minimised native window to be mapped minimised and keeps that
+// mark when the window system restores the window, so the next show would
+// map it minimised again. A hidden window that was minimised gets a fresh
+// native window, which starts normal.
+void FormWindow::showRestored() {
+  if (minimised_ && !isVisible()) {
+    windowHandle()->destroy();
+    minimised_ = false;
+  }
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormWindow::minimise() {
+  showMinimized();
+  minimised_ = true;
 }
 
 QWidget* FormWindow::viewOf(const ui::Control& control) const {

@@ -19,6 +19,10 @@ class FormWindow : public QWidget, public ui::FormObserver {
   // either down, so neither outlives the other in use.
   explicit FormWindow(ui::Form& form);
 
+  // Shows the window restored and in front, however it was minimised before.
+  void showRestored();
+  void minimise();
+
   QWidget* viewOf(const ui::Control& control) const;
   QTimer* clockOf(const ui::Timer& timer) const;
   // How many deferred syncs have run.
@@ -49,6 +53,9 @@ class FormWindow : public QWidget, public ui::FormObserver {
   std::unordered_map<const ui::Timer*, Clock> clocks_;
   bool syncPending_ = false;
   int syncCount_ = 0;
+  // Minimised since its native window was made: that window may still ask
+  // the window system to map it minimised.
+  bool minimised_ = false;
 };
 
 }  // namespace qtfront

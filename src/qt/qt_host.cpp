@@ -102,10 +102,7 @@ void QtHost::ShowForm(ui::Form& form) {
     window.move(place.topLeft());
   }
   form.setShown(true);
-  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-  window.show();
-  window.raise();
-  window.activateWindow();
+  window.showRestored();
 }
 
 void QtHost::HideForm(ui::Form& form) {
@@ -114,7 +111,7 @@ void QtHost::HideForm(ui::Form& form) {
 }
 
 void QtHost::Minimise(ui::Form& form) {
-  if (FormWindow* window = windowOf(form)) window->showMinimized();
+  if (FormWindow* window = windowOf(form)) window->minimise();
 }
 
 void QtHost::BringToFront(ui::Form& form) {

@@ -123,6 +123,23 @@ TEST(QtHost, ShowCentresOnceAndKeepsOneWindowPerForm) {
   EXPECT_EQ(window->pos(), QPoint(10, 20));
 }
 
+TEST(QtHost, AShowAfterAMinimiseComesUpRestored) {
+  qtfront::QtHost host;
+  Window form(host, 4500, true);
+  host.ShowForm(form);
+  qtfront::FormWindow* window = host.windowOf(form);
+  host.Minimise(form);
+  EXPECT_TRUE(window->isMinimized());
+  window->setWindowState(Qt::WindowNoState);  // the player restores it
+  const WId native = window->winId();
+  host.HideForm(form);
+  host.ShowForm(form);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->isMinimized());
+  // The old native window could still ask to be mapped minimised.
+  EXPECT_NE(window->winId(), native);
+}
+
 TEST(QtHost, PlaceBesideStandsRightOfTheAnchorWithinTheScreen) {
   qtfront::QtHost host;
   Window anchor(host, 4500, true), tool(host, 3000, false);
