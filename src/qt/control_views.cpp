@@ -220,25 +220,42 @@ int SelectedRow(const QListWidget& list) {
   return chosen.isEmpty() ? -1 : list.row(chosen.front());
 }
 
-// Lists and file lists: the user's choice of a row picks it in the model.
+// Lists and file lists: the user's choice of a row picks it in the model. A
+// click is a click even on the row already chosen: the screens' handlers run
+// on every click, not only on a change of row.
 template <class Model>
-QListWidget* CreateList(Model& model, QWidget* parent) {
-  auto* list = new QListWidget(parent);
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
-  list->setUniformItemSizes(true);
-  QObject::connect(list, &QListWidget::itemSelectionChanged, list, [&model, list] {
-    const int row = SelectedRow(*list);
-    if (row >= 0) {
-      model.pick(row);
-    } else if (model.selected() >= 0) {
-      // A row cannot be unselected by hand (Ctrl+click): the model keeps it.
-      const QSignalBlocker quiet(list);
-      list->setCurrentRow(model.selected());
+class ListView : public QListWidget {
+ public:
+  ListView(Model& model, QWidget* parent) : QListWidget(parent), model_(model) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+      const int row = SelectedRow(*this);
+      if (row >= 0) {
+        model_.pick(row);
+      } else if (model_.selected() >= 0) {
+        // A row cannot be unselected by hand (Ctrl+click): the model keeps it.
+        const QSignalBlocker quiet(this);
+        setCurrentRow(model_.selected());
+      }
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { model_.dblClick(); });
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const int before = SelectedRow(*this);
+    QListWidget::mousePressEvent(event);
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && pressed.isValid() && pressed.row() == before &&
+        SelectedRow(*this) == before) {
+      model_.pick(before);
     }
-  });
-  QObject::connect(list, &QListWidget::itemDoubleClicked, list, [&model] { model.dblClick(); });
-  return list;
-}
+  }
+
+ private:
+  Model& model_;
+};
 
 // Changes only the rows between the unchanged start and end of the list, so
 // a line added at the top of a long list costs one row and keeps the view
@@ -307,7 +324,7 @@ QWidget* Create(ui::Control& control, QWidget* parent) {
     case ui::Kind::TextBox:
       return CreateTextBox(static_cast<ui::TextBox&>(control), parent);
     case ui::Kind::ListBox:
-      return CreateList(static_cast<ui::ListBox&>(control), parent);
+      return new ListView(static_cast<ui::ListBox&>(control), parent);
     case ui::Kind::ComboBox:
       return CreateComboBox(static_cast<ui::ComboBox&>(control), parent);
     case ui::Kind::ProgressBar:
@@ -318,7 +335,7 @@ QWidget* Create(ui::Control& control, QWidget* parent) {
       return new TabStripView(static_cast<ui::TabStrip&>(control), ToPixels(control.rect()),
                               parent);
     case ui::Kind::FileList:
-      return CreateList(static_cast<ui::FileList&>(control), parent);
+      return new ListView(static_cast<ui::FileList&>(control), parent);
     case ui::Kind::Picture:
       return new PictureView(static_cast<ui::Picture&>(control), parent);
   }

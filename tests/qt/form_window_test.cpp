@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
+#include <optional>
 
 #include "scripted_host.h"
 
@@ -26,7 +27,10 @@ class SampleForm : public ui::Form {
       : ui::Form(host, "Sample", {"Sample", 7455, 5760, false, 0xFFFFFF, ui::Art::Title}) {
     Go.onClick = [this] { ++goClicks; };
     onMouseDown = [this] { ++backgroundPresses; };
-    Rows.onClick = [this] { clickedRow = Rows.selected(); };
+    Rows.onClick = [this] {
+      clickedRow = Rows.selected();
+      ++rowClicks;
+    };
     Rows.onDblClick = [this] { ++rowDblClicks; };
     Blink.onTimer = [this] { ++ticks; };
     Note.onClick = [this] { ++noteClicks; };
@@ -48,15 +52,16 @@ class SampleForm : public ui::Form {
   int goClicks = 0;
   int backgroundPresses = 0;
   int clickedRow = -2;
+  int rowClicks = 0;
   int rowDblClicks = 0;
   int ticks = 0;
   int noteClicks = 0;
   int noteDblClicks = 0;
 };
 
-// Sends a mouse event of `type` to the middle of `widget`.
-void Mouse(QWidget* widget, QEvent::Type type) {
-  const QPoint at = widget->rect().center();
+// Sends a mouse event of `type` to `widget`, by default to its middle.
+void Mouse(QWidget* widget, QEvent::Type type, std::optional<QPoint> where = {}) {
+  const QPoint at = where.value_or(widget->rect().center());
   QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
                     type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                     Qt::NoModifier);
@@ -197,6 +202,29 @@ TEST_F(FormWindowTest, ListSelectionAndDoubleClickReachTheModel) {
   QApplication::processEvents();
   EXPECT_EQ(list->currentRow(), 0);
   EXPECT_EQ(form.clickedRow, -2);  // the model's own change raises no click
+}
+
+TEST_F(FormWindowTest, EveryClickOnARowRunsTheHandlerEvenOnTheChosenRow) {
+  form.Tabs.setCurrent(1);
+  window.show();
+  QApplication::processEvents();
+  auto* list = view<QListWidget>(form.Rows);
+  auto mouse = [&](int row, std::initializer_list<QEvent::Type> types) {
+    for (QEvent::Type type : types)
+      Mouse(list->viewport(), type, list->visualItemRect(list->item(row)).center());
+  };
+  const auto click = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+  mouse(1, click);
+  mouse(1, click);
+  EXPECT_EQ(form.rowClicks, 2);
+  EXPECT_EQ(form.Rows.selected(), 1);
+  mouse(2, click);
+  EXPECT_EQ(form.rowClicks, 3);
+  // A double-click on the chosen row is still one click and a double-click.
+  mouse(2, {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+            QEvent::MouseButtonRelease});
+  EXPECT_EQ(form.rowClicks, 4);
+  EXPECT_EQ(form.rowDblClicks, 1);
 }
 
 TEST_F(FormWindowTest, TypingChangesTheTextBoxWithinItsLength) {
