@@ -72,6 +72,8 @@ class Clickable : public Base {
 class LabelView : public Clickable<QLabel> {
  public:
   LabelView(ui::Label& label, QWidget* parent) : Clickable(label, parent), label_(label) {
+    // One line, cut at the right edge: a long team name keeps its first
+    // words in view instead of wrapping out of sight.
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = this->font();
@@ -208,13 +210,6 @@ class TabStripView : public QWidget {
   std::vector<QWidget*> pages_;
 };
 
-// A caption breaks into lines only at blanks; a long word, such as a web
-// address, is cut at the edge instead of broken.
-void ShowCaption(QLabel& view, const std::string& caption) {
-  view.setWordWrap(caption.find(' ') != std::string::npos);
-  view.setText(ToQt(caption));
-}
-
 int SelectedRow(const QListWidget& list) {
   const QList<QListWidgetItem*> chosen = list.selectedItems();
   return chosen.isEmpty() ? -1 : list.row(chosen.front());
@@ -345,7 +340,8 @@ QWidget* Create(ui::Control& control, QWidget* parent) {
 void RefreshContent(ui::Control& control, QWidget& view) {
   switch (control.kind()) {
     case ui::Kind::Label:
-      return ShowCaption(static_cast<QLabel&>(view), static_cast<ui::Label&>(control).caption());
+      static_cast<QLabel&>(view).setText(ToQt(static_cast<ui::Label&>(control).caption()));
+      return;
     case ui::Kind::Button:
       static_cast<QPushButton&>(view).setText(ToQt(static_cast<ui::Button&>(control).caption()));
       return;

@@ -147,6 +147,23 @@ TEST_F(FormWindowTest, AThousandChangesCostOneSync) {
   EXPECT_EQ(window.syncCount(), 1);
 }
 
+TEST_F(FormWindowTest, ALongCaptionStaysOnOneLineCutAtTheRightEdge) {
+  form.Note.setCaption("Saskatchewan Saskatchewan");
+  QApplication::processEvents();
+  QWidget* note = view(form.Note);
+  QImage image(note->size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  note->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  auto inked = [&](QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) return true;
+    return false;
+  };
+  // Wrapped, the first line would hold the first word alone, well short of the edge.
+  EXPECT_TRUE(inked(QRect(note->width() - 8, 0, 8, note->height())));
+}
+
 TEST_F(FormWindowTest, HiddenAndDisabledControlsFollowTheModel) {
   EXPECT_FALSE(view(form.Note)->isHidden());
   form.Note.setVisible(false);
