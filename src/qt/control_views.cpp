@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,14 @@
 namespace qtfront {
 
 namespace {
+
+// A point is 20 twips. Sizes in points count at the screens' own 15 twips a
+// pixel, whatever the desktop's resolution, so text keeps to its twip place.
+constexpr int kTwipsPerPoint = 20;
+
+// The screens' lists were laid out for rows of 13 pixels: six rows and a
+// one-pixel border fill a list of 1200 twips.
+constexpr int kListRowPixels = 13;
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
@@ -77,7 +86,7 @@ class LabelView : public Clickable<QLabel> {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = this->font();
-    if (label.pointSize > 0) font.setPointSize(label.pointSize);
+    if (label.pointSize > 0) font.setPixelSize(Pixels(label.pointSize * kTwipsPerPoint));
     font.setUnderline(label.underline || label.link);
     font.setBold(label.bold);
     setFont(font);
@@ -215,6 +224,15 @@ int SelectedRow(const QListWidget& list) {
   return chosen.isEmpty() ? -1 : list.row(chosen.front());
 }
 
+// Rows of the height the screens' lists were laid out for.
+class DesignRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), kListRowPixels};
+  }
+};
+
 // Lists and file lists: the user's choice of a row picks it in the model. A
 // click is a click even on the row already chosen: the screens' handlers run
 // on every click, not only on a change of row.
@@ -224,6 +242,7 @@ class ListView : public QListWidget {
   ListView(Model& model, QWidget* parent) : QListWidget(parent), model_(model) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new DesignRows(this));
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
       const int row = SelectedRow(*this);
       if (row >= 0) {
@@ -386,6 +405,17 @@ int Pixels(int twips) {
 }
 
 QColor ToColor(ui::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
+
+// The screens were laid out for an old 8-point sans serif. DejaVu Sans, the
+// sans serif that Linux font set-ups bring, is as wide as that face at 10
+// pixels semi-condensed (its condensed cut where installed, else narrowed by
+// Qt), so every caption fits its twip place.
+QFont ScreenFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(10);
+  font.setStretch(QFont::SemiCondensed);
+  return font;
+}
 
 QWidget* CreateView(ui::Control& control, QWidget* parent) {
   QWidget* view = Create(control, parent);

@@ -3,6 +3,7 @@
 // place, how it shows the model's state, and how the user's actions reach
 // the model.
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include "ui/controls.h"
@@ -11,6 +12,9 @@ namespace qtfront {
 
 int Pixels(int twips);
 QColor ToColor(ui::Rgb rgb);
+
+// The face of every screen's captions and lists.
+QFont ScreenFont();
 
 // Makes the widget for `control` inside `parent`, wired to the model's
 // events. Its state is shown by RefreshView.

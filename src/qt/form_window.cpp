@@ -16,11 +16,7 @@ FormWindow::FormWindow(ui::Form& form) : form_(form) {
   setWindowFlags(look.titleBar ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromStdString(look.caption));
   setFixedSize(Pixels(look.width), Pixels(look.height));
-  // The screens are laid out for the old 8-point sans serif: 11 pixels of a
-  // face as wide as Arial, whatever the desktop's own font.
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(ScreenFont());
   buildViews();
   buildClocks();
   form.setObserver(this);

@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
 
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "game/screens.h"
 #include "game_folder.h"
+#include "league/team_creator.h"
+#include "match/game_screen.h"
+#include "match/start_game_screen.h"
 #include "qt/qt_host.h"
 
 namespace {
@@ -60,6 +68,83 @@ TEST_F(ScreenWindowTest, FranchiseTestingIsBeyondTheEdgeButInTheFocusChain) {
   EXPECT_TRUE(reached);
   qobject_cast<QPushButton*>(testing)->click();
   EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
+}
+
+// A caption as its window shows it: the text, its font and the room its
+// view gives it.
+struct Caption {
+  std::string control;
+  QString text;
+  QFont font;
+  QRect room;
+};
+
+// The captions of labels, buttons, frames and tabs as the screens are made;
+// the close glyph is drawn, not written.
+std::vector<Caption> CaptionsOf(const ui::Form& form, const qtfront::FormWindow& window) {
+  std::vector<Caption> captions;
+  for (const ui::Control* control : form.controls()) {
+    QWidget* view = window.viewOf(*control);
+    const std::string& name = control->name();
+    switch (control->kind()) {
+      case ui::Kind::Label:
+        if (static_cast<const ui::Label*>(control)->face == ui::Face::Default)
+          captions.push_back(
+              {name, qobject_cast<QLabel*>(view)->text(), view->font(), view->contentsRect()});
+        break;
+      case ui::Kind::Button: {
+        QStyleOptionButton option;
+        option.initFrom(view);
+        const QRect room =
+            view->style()->subElementRect(QStyle::SE_PushButtonContents, &option, view);
+        captions.push_back({name, qobject_cast<QPushButton*>(view)->text(), view->font(), room});
+        break;
+      }
+      case ui::Kind::Frame:
+        captions.push_back(
+            {name, qobject_cast<QGroupBox*>(view)->title(), view->font(), view->rect()});
+        break;
+      case ui::Kind::TabStrip: {
+        const QTabBar* bar = view->findChild<QTabBar*>();
+        for (int tab = 0; tab < bar->count(); ++tab)
+          captions.push_back({name, bar->tabText(tab), bar->font(), bar->tabRect(tab)});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return captions;
+}
+
+TEST_F(ScreenWindowTest, EveryCaptionOfEveryScreenFitsItsPlace) {
+  for (ui::Form* form : std::initializer_list<ui::Form*>{&screens.startup(), &screens.franchise(),
+                                                         &screens.teamCreator(), &screens.game(),
+                                                         &screens.startGame()}) {
+    const qtfront::FormWindow* window = ShowWindow(*form);
+    for (const Caption& caption : CaptionsOf(*form, *window)) {
+      if (caption.text.isEmpty()) continue;  // a hotspot, or a value not yet shown
+      const QFontMetrics metrics(caption.font);
+      const std::string where =
+          form->name() + "." + caption.control + " \"" + caption.text.toStdString() + "\"";
+      EXPECT_LE(metrics.horizontalAdvance(caption.text), caption.room.width()) << where;
+      EXPECT_LE(metrics.height(), caption.room.height()) << where;
+    }
+  }
+}
+
+TEST_F(ScreenWindowTest, ALeadLinePreviewOf1200TwipsShowsItsSixPlayers) {
+  franchise::Startup& startup = screens.startup();
+  const qtfront::FormWindow* window = ShowWindow(startup);
+  startup.Frame1.setVisible(true);
+  startup.List1.setItems({"LF", "CF", "RF", "LD", "RD", "GO"});
+  QApplication::processEvents();
+  auto* list = qobject_cast<QListWidget*>(window->viewOf(startup.List1));
+  const QRect row = list->visualItemRect(list->item(0));
+  // Six whole rows fill the list, the goalie's last.
+  EXPECT_EQ(6 * row.height(), list->viewport()->height());
+  EXPECT_EQ(list->visualItemRect(list->item(5)).bottom(), list->viewport()->height() - 1);
+  EXPECT_LE(QFontMetrics(list->font()).height(), row.height());
 }
 
 }  // namespace
