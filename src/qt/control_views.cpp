@@ -407,13 +407,13 @@ int Pixels(int twips) {
 QColor ToColor(ui::Rgb rgb) { return QColor::fromRgb(QRgb(rgb)); }
 
 // The screens were laid out for an old 8-point sans serif. DejaVu Sans, the
-// sans serif that Linux font set-ups bring, is as wide as that face at 10
-// pixels semi-condensed (its condensed cut where installed, else narrowed by
-// Qt), so every caption fits its twip place.
+// sans serif that Linux font set-ups bring, at 10 pixels and four fifths of
+// its width is as wide as that face, so every caption fits its twip place,
+// whether the system has DejaVu's condensed cut or Qt narrows the glyphs.
 QFont ScreenFont() {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(10);
-  font.setStretch(QFont::SemiCondensed);
+  font.setStretch(80);
   return font;
 }
 
