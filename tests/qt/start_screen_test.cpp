@@ -8,6 +8,9 @@
 #include <QStyleOptionButton>
 #include <QTabBar>
 
+#include "draft/draft_screen.h"
+#include "draft/results_screen.h"
+#include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "game/screens.h"
@@ -118,9 +121,10 @@ std::vector<Caption> CaptionsOf(const ui::Form& form, const qtfront::FormWindow&
 }
 
 TEST_F(ScreenWindowTest, EveryCaptionOfEveryScreenFitsItsPlace) {
-  for (ui::Form* form : std::initializer_list<ui::Form*>{&screens.startup(), &screens.franchise(),
-                                                         &screens.teamCreator(), &screens.game(),
-                                                         &screens.startGame()}) {
+  for (ui::Form* form : std::initializer_list<ui::Form*>{
+           &screens.startup(), &screens.franchise(), &screens.teamCreator(), &screens.game(),
+           &screens.startGame(), &screens.results(), &screens.draftScreen(),
+           &screens.selectDraft()}) {
     const qtfront::FormWindow* window = ShowWindow(*form);
     for (const Caption& caption : CaptionsOf(*form, *window)) {
       if (caption.text.isEmpty()) continue;  // a hotspot, or a value not yet shown
