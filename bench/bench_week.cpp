@@ -1,0 +1,102 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "franchise/franchise_screen.h"
+#include "franchise/startup.h"
+#include "game/screens.h"
+#include "league/folders.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A new franchise over the default league, every fixture silent.
+struct Season {
+  bench::ScratchFolder folder;
+  bench::QuietHost host;
+  game::Screens screens{host, league::Folders(folder.path())};
+  franchise::Franchise& franchise = screens.franchise();
+  std::vector<std::filesystem::path> teamFiles;
+
+  Season() {
+    franchise::Startup& startup = screens.startup();
+    startup.BuildDefaultLeague();
+    startup.HighButton7_Click();  // "Generate"
+    startup.HighButton6_Click();  // "Begin": the user's team into "Rank F"
+    franchise.SimMode = true;
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& name : ui::ListFiles(folder.path() / "Teams" / rank))
+        teamFiles.push_back(folder.path() / "Teams" / rank / name);
+  }
+
+  // One "Begin"; weeks 1 to 10 over and over, the season never ends.
+  void PlayWeek() {
+    if (franchise.NextWeek.caption() == "Off Season") franchise.NextWeek.setCaption("Week 1");
+    franchise.HighButton1_Click();
+  }
+
+  // The same 36 team files, each read whole and rewritten the atomic way:
+  // to a hidden file in its folder, then renamed over it.
+  void ReadAndRewriteTeamFiles() {
+    for (const std::filesystem::path& path : teamFiles) {
+      std::ifstream in(path, std::ios::binary);
+      std::string text(std::istreambuf_iterator<char>(in), {});
+      const std::filesystem::path temp = path.parent_path() / ("." + path.filename().string());
+      std::ofstream(temp, std::ios::binary | std::ios::trunc) << text;
+      std::filesystem::rename(temp, path);
+    }
+  }
+};
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+// Target: a week within 1.3 times the bare I/O of its 36 team files. Each
+// iteration times one week step (18 silent fixtures with their loads,
+// training and rewrites, the standings and the user's lists), then, outside
+// the benchmark's own timing, the bare reads and rewrites, so both meet the
+// same disk and caches.
+void BM_WeekStep(benchmark::State& state) {
+  Season season;
+  Clock::duration week{}, bare{};
+  for (auto _ : state) {
+    const Clock::time_point start = Clock::now();
+    season.PlayWeek();
+    const Clock::time_point played = Clock::now();
+    state.PauseTiming();
+    season.ReadAndRewriteTeamFiles();
+    bare += Clock::now() - played;
+    week += played - start;
+    state.ResumeTiming();
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["week ms"] = 1e3 * Seconds(week) / iterations;
+  state.counters["bare I/O ms"] = 1e3 * Seconds(bare) / iterations;
+  state.counters["week/bare I/O"] = Seconds(week) / Seconds(bare);
+}
+BENCHMARK(BM_WeekStep)->Unit(benchmark::kMillisecond);
+
+// The week with draws that cost next to nothing, to set the game's work
+// apart from the clock-seeded draws.
+void BM_WeekStepWithoutClockDraws(benchmark::State& state) {
+  Season season;
+  bench::CheapDraws draws;
+  for (auto _ : state) season.PlayWeek();
+  state.counters["draws/week"] =
+      benchmark::Counter(static_cast<double>(draws.count) / state.iterations());
+}
+BENCHMARK(BM_WeekStepWithoutClockDraws)->Unit(benchmark::kMillisecond);
+
+void BM_BareTeamFileIO(benchmark::State& state) {
+  Season season;
+  for (auto _ : state) season.ReadAndRewriteTeamFiles();
+}
+BENCHMARK(BM_BareTeamFileIO)->Unit(benchmark::kMillisecond);
+
+}  // namespace
