@@ -20,6 +20,7 @@ namespace franchise {
 
 class Startup;
 class Franchise;
+class FPlayer;
 
 class FranchiseLinks {
  public:
@@ -32,6 +33,7 @@ class FranchiseLinks {
 
   virtual Startup& startup() = 0;
   virtual Franchise& franchise() = 0;
+  virtual FPlayer& playerCard() = 0;
   virtual league::TeamCreator& teamCreator() = 0;
   virtual match::Game& game() = 0;
   virtual match::FStartGame& startGame() = 0;

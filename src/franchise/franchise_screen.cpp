@@ -19,6 +19,10 @@ Franchise::Franchise(FranchiseLinks& links)
   HighButton1.onClick = [this] { HighButton1_Click(); };
   HighButton2.onClick = [this] { HighButton2_Click(); };
   HighButton3.onClick = [this] { HighButton3_Click(); };
+  Command3.onClick = [this] { Command3_Click(); };
+  Command4.onClick = [this] { Command4_Click(); };
+  MainRoster.onDblClick = [this] { MainRoster_DblClick(); };
+  TrainingRoster.onDblClick = [this] { TrainingRoster_DblClick(); };
   Command6.onClick = [this] { Command6_Click(); };
   Command1.onClick = [this] { Command1_Click(); };
   Timer1.onTimer = [this] { Timer1_Timer(); };

@@ -160,6 +160,10 @@ class Franchise : public ui::Form {
   void HighButton1_Click();
   void HighButton2_Click();
   void HighButton3_Click();
+  void Command3_Click();
+  void Command4_Click();
+  void MainRoster_DblClick();
+  void TrainingRoster_DblClick();
   void Command6_Click();
   void Command1_Click();
   void Timer1_Timer();
@@ -183,6 +187,13 @@ class Franchise : public ui::Form {
   // The captions the settings file keeps: team, league, week, season, titles.
   std::array<ui::Label*, 5> savedCaptions();
   void BuildLeagueLists(bool findUserTeam);
+  // Writes the user's team file through tempList: the lead line, then the
+  // training line. Returns whether the file was written.
+  bool SaveLines(const std::vector<std::string>& lead, const std::vector<std::string>& training);
+  void MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fromList,
+                  ui::ListBox& toRoster, std::vector<std::string>& toList,
+                  std::string_view training);
+  void ShowPlayerCard(const ui::ListBox& roster, const std::vector<std::string>& records);
 
   FranchiseLinks& links_;
   bool saving_ = false;

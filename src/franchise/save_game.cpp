@@ -38,6 +38,21 @@ std::optional<std::filesystem::path> Franchise::userTeamFile() const {
   return links_.folders().league(MyRank.caption()) / TeamName.caption();
 }
 
+bool Franchise::SaveLines(const std::vector<std::string>& lead,
+                          const std::vector<std::string>& training) {
+  // The lines as they stand now are saved, whatever a handler run meanwhile
+  // does to them.
+  std::vector<std::string> roster = lead;
+  roster.insert(roster.end(), training.begin(), training.end());
+  tempList.clear();
+  for (std::string& record : roster) {
+    tempList.push_back(std::move(record));
+    host().DoEvents();
+  }
+  auto teamFile = userTeamFile();
+  return teamFile && league::SaveList(host(), tempList, *teamFile);
+}
+
 void Franchise::HighButton3_Click() { SaveGame(); }
 
 void Franchise::SaveGame() {
@@ -63,18 +78,7 @@ std::vector<std::string> Franchise::WriteFranchise() {
         league::WriteSetting(folders, kSettingsKeys[i], savedCaptions()[i]->caption());
   if (!settingsWritten) failed.push_back("settings.tvl");
 
-  // The lines as they stand now are saved, whatever a handler run meanwhile
-  // does to them.
-  std::vector<std::string> roster = MainList;
-  roster.insert(roster.end(), TrainList.begin(), TrainList.end());
-  tempList.clear();
-  for (std::string& record : roster) {
-    tempList.push_back(std::move(record));
-    host().DoEvents();
-  }
-  auto teamFile = userTeamFile();
-  if (!teamFile || !league::SaveList(host(), tempList, *teamFile))
-    failed.push_back("the team file of " + TeamName.caption());
+  if (!SaveLines(MainList, TrainList)) failed.push_back("the team file of " + TeamName.caption());
 
   for (std::string_view rank : league::kRanksFToA) {
     std::string file = StandingsFile(rank);

@@ -4,6 +4,7 @@
 #include "draft/results_screen.h"
 #include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/player_card.h"
 #include "franchise/startup.h"
 #include "league/team_creator.h"
 #include "match/game_screen.h"
@@ -25,6 +26,11 @@ franchise::Startup& Screens::startup() {
 franchise::Franchise& Screens::franchise() {
   if (!franchise_) franchise_ = std::make_unique<franchise::Franchise>(*this);
   return *franchise_;
+}
+
+franchise::FPlayer& Screens::playerCard() {
+  if (!playerCard_) playerCard_ = std::make_unique<franchise::FPlayer>(host_);
+  return *playerCard_;
 }
 
 league::TeamCreator& Screens::teamCreator() {

@@ -29,6 +29,7 @@ class Screens : public franchise::FranchiseLinks,
 
   franchise::Startup& startup() override;
   franchise::Franchise& franchise() override;
+  franchise::FPlayer& playerCard() override;
   league::TeamCreator& teamCreator() override;
   match::Game& game() override;
   match::FStartGame& startGame() override;
@@ -56,6 +57,7 @@ class Screens : public franchise::FranchiseLinks,
   league::TeamRatings ratings_;
   std::unique_ptr<franchise::Startup> startup_;
   std::unique_ptr<franchise::Franchise> franchise_;
+  std::unique_ptr<franchise::FPlayer> playerCard_;
   std::unique_ptr<league::TeamCreator> teamCreator_;
   std::unique_ptr<match::Game> game_;
   std::unique_ptr<match::FStartGame> startGame_;

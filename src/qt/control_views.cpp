@@ -86,7 +86,8 @@ class LabelView : public Clickable<QLabel> {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont font = this->font();
-    if (label.pointSize > 0) font.setPixelSize(Pixels(label.pointSize * kTwipsPerPoint));
+    if (label.pointSize > 0)
+      font.setPixelSize(Pixels(static_cast<int>(std::lround(label.pointSize * kTwipsPerPoint))));
     font.setUnderline(label.underline || label.link);
     font.setBold(label.bold);
     setFont(font);

@@ -21,7 +21,7 @@ enum class Face { Default, CloseGlyph };
 // How a label is drawn, given where the screen declares the label.
 struct LabelLook {
   Face face = Face::Default;
-  int pointSize = 0;  // 0: the default size
+  double pointSize = 0;  // 0: the default size
   bool underline = false;
   bool bold = false;
   std::optional<Rgb> textColor{};

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -12,6 +13,7 @@
 #include "draft/results_screen.h"
 #include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/player_card.h"
 #include "franchise/startup.h"
 #include "game/screens.h"
 #include "game_folder.h"
@@ -149,6 +151,45 @@ TEST_F(ScreenWindowTest, ALeadLinePreviewOf1200TwipsShowsItsSixPlayers) {
   EXPECT_EQ(6 * row.height(), list->viewport()->height());
   EXPECT_EQ(list->visualItemRect(list->item(5)).bottom(), list->viewport()->height() - 1);
   EXPECT_LE(QFontMetrics(list->font()).height(), row.height());
+}
+
+TEST_F(ScreenWindowTest, ADoubleClickedPlayerOpensHisCardAndItsGlyphClosesIt) {
+  franchise::Franchise& screen = screens.franchise();
+  screen.FillRosters({"Ann Smith,GO,81,82,83,84,85,23,N", "Bo Berg,RD,77,70,71,72,73,19,Y"});
+  const qtfront::FormWindow* window = ShowWindow(screen);
+  screen.XTab1.setCurrent(3);
+  QApplication::processEvents();
+  auto* list = qobject_cast<QListWidget*>(window->viewOf(screen.TrainingRoster));
+  list->setCurrentRow(0);
+  emit list->itemDoubleClicked(list->item(0));
+  QApplication::processEvents();
+
+  franchise::FPlayer& card = screens.playerCard();
+  const qtfront::FormWindow* cardWindow = host.windowOf(card);
+  ASSERT_NE(cardWindow, nullptr);
+  EXPECT_TRUE(cardWindow->isVisible());
+  EXPECT_EQ(cardWindow->windowTitle(), "Player Stats");
+  EXPECT_EQ(cardWindow->size(), QSize(217, 121));
+  auto label = [&](const ui::Label& model) {
+    return qobject_cast<QLabel*>(cardWindow->viewOf(model));
+  };
+  EXPECT_EQ(label(card.Label10)->text(), "Bo Berg");
+  EXPECT_GT(label(card.Label10)->font().pixelSize(), label(card.Label9)->font().pixelSize());
+  EXPECT_EQ(label(card.Label9)->text(), "77");
+  EXPECT_EQ(label(card.Label1)->text(), "19");
+  EXPECT_TRUE(label(card.Label2)->font().underline());
+  EXPECT_EQ(label(card.Label2)->geometry().topLeft(), QPoint(120, 80));
+
+  QWidget* glyph = cardWindow->viewOf(card.Label5);
+  const QPoint at = glyph->rect().center();
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, glyph->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(glyph, &event);
+  }
+  EXPECT_FALSE(cardWindow->isVisible());
+  EXPECT_FALSE(card.visible());
 }
 
 }  // namespace
