@@ -19,6 +19,8 @@ Franchise::Franchise(FranchiseLinks& links)
   HighButton1.onClick = [this] { HighButton1_Click(); };
   HighButton2.onClick = [this] { HighButton2_Click(); };
   HighButton3.onClick = [this] { HighButton3_Click(); };
+  Command2.onClick = [this] { Command2_Click(); };
+  Command5.onClick = [this] { Command5_Click(); };
   Command3.onClick = [this] { Command3_Click(); };
   Command4.onClick = [this] { Command4_Click(); };
   MainRoster.onDblClick = [this] { MainRoster_DblClick(); };

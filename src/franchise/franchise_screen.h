@@ -160,6 +160,8 @@ class Franchise : public ui::Form {
   void HighButton1_Click();
   void HighButton2_Click();
   void HighButton3_Click();
+  void Command2_Click();
+  void Command5_Click();
   void Command3_Click();
   void Command4_Click();
   void MainRoster_DblClick();

@@ -4,6 +4,7 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/player_card.h"
 #include "league/player_record.h"
+#include "ui/host.h"
 
 namespace franchise {
 

@@ -44,6 +44,10 @@ QRect ScreenArea(const QWidget& window) {
 
 void QtHost::DoEvents() {
   if (std::chrono::steady_clock::now() - lastPump_ < kPumpInterval) return;
+  DoEventsNow();
+}
+
+void QtHost::DoEventsNow() {
   QCoreApplication::processEvents();
   lastPump_ = std::chrono::steady_clock::now();
 }

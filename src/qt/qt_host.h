@@ -18,6 +18,7 @@ class QtHost : public ui::Host {
   // Runs queued messages only when about 10 ms have passed since the last
   // run, so long work that calls it after every step keeps its speed.
   void DoEvents() override;
+  void DoEventsNow() override;
   // Sleeps in a nested event loop, checking `done` whenever the loop is
   // about to wait and on a short timer.
   void WaitUntil(const std::function<bool()>& done) override;

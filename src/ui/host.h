@@ -16,6 +16,11 @@ enum class Answer { Ok, Yes, No };
 
 class Host : public Pump {
  public:
+  // Lets queued window messages run now, however recently they last ran,
+  // for the moment a click must be seen before the next job starts. A host
+  // that never holds messages back simply runs them.
+  virtual void DoEventsNow() { DoEvents(); }
+
   // A modal box titled "Tarvolink".
   virtual Answer MessageBox(const std::string& text, Icon icon, Buttons buttons) = 0;
   // A modal input box titled "Tarvolink"; a cancelled box gives "".

@@ -16,9 +16,7 @@ class LineupMovesTest : public FranchiseTest {
   franchise::Franchise& screen = screens.franchise();
 
   void SetUp() override {
-    WriteLeagues();
-    screen.TeamName.setCaption("F3 Team");
-    screen.FillRosters(Roster("F3 Team", 73));
+    StartFranchise("F3 Team", 73);
     screen.Show();
   }
 
@@ -84,6 +82,29 @@ TEST_F(LineupMovesTest, DownThenUpBringsThePlayerBackLastOfTheLeadLine) {
   const auto roster = Roster("F3 Team", 73);
   EXPECT_EQ(screen.TrainList, std::vector<std::string>(roster.begin() + 6, roster.end()));
   ExpectListsAndFileAgree();
+}
+
+TEST_F(LineupMovesTest, TheNextBeginChecksTheLineTheMovesLeft) {
+  screen.MainRoster.pick(0);  // the goalie
+  screen.Command3.click();
+  screen.HighButton1.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"You are missing a position!"});
+  EXPECT_EQ(screen.NextWeek.caption(), "Week 1");
+
+  screen.TrainingRoster.pick(5);
+  screen.Command4.click();
+  screen.TrainingRoster.pick(3);  // a second centre
+  screen.Command4.click();
+  host.boxes.clear();
+  host.answers = {ui::Answer::No};
+  screen.SimMode = true;  // the user's fixture unwatched
+  screen.HighButton1.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"You have too many players on your lineup.\n"
+                                                      "Would you like to move one to training?"});
+  EXPECT_EQ(screen.NextWeek.caption(), "Week 2");
+  // The week reloads the lines in the order the moves wrote them.
+  EXPECT_EQ(Positions(screen.MainList),
+            (std::vector<std::string>{"RD", "LD", "RF", "CF", "LF", "GO", "CF"}));
 }
 
 TEST_F(LineupMovesTest, WithNoRowSelectedNothingMovesAndNothingIsWritten) {

@@ -8,12 +8,8 @@ class WeekCycleTest : public FranchiseTest {
  protected:
   franchise::Franchise& screen = screens.franchise();
   void SetUp() override {
-    WriteLeagues();
-    screen.GenSchedule();
-    screen.TeamName.setCaption("F0 Team");
-    screen.MyRank.setCaption("Rank F");
+    StartFranchise("F0 Team", 70);
     screen.SimMode = true;
-    screen.FillRosters(Roster("F0 Team", 70));
   }
   std::vector<std::string> Lead(std::vector<std::string> positions) {
     std::vector<std::string> roster;

@@ -33,6 +33,15 @@ TEST(QtHost, DoEventsRunsQueuedWork) {
   EXPECT_TRUE(ran);
 }
 
+TEST(QtHost, DoEventsNowRunsQueuedWorkEvenRightAfterAPump) {
+  qtfront::QtHost host;
+  host.DoEvents();
+  bool ran = false;
+  QTimer::singleShot(0, [&] { ran = true; });
+  host.DoEventsNow();
+  EXPECT_TRUE(ran);
+}
+
 TEST(QtHost, WaitUntilReturnsOnceEventsMakeItTrue) {
   qtfront::QtHost host;
   int steps = 0;

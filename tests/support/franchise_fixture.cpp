@@ -29,6 +29,15 @@ void FranchiseTest::WriteLeagues() {
                 70 + i);
 }
 
+void FranchiseTest::StartFranchise(const std::string& name, int overall) {
+  WriteLeagues();
+  franchise::Franchise& screen = screens.franchise();
+  screen.GenSchedule();
+  screen.TeamName.setCaption(name);
+  screen.MyRank.setCaption("Rank F");
+  screen.FillRosters(Roster(name, overall));
+}
+
 int FranchiseTest::FileSavedBoxes() const {
   int n = 0;
   for (const auto& box : host.boxes) n += box.text == "File saved!";

@@ -29,6 +29,9 @@ class FranchiseTest : public ::testing::Test {
   void WriteTeam(const std::string& rank, const std::string& name, int overall = 80);
   // Six teams per league, named "<letter>0 Team" ... "<letter>5 Team".
   void WriteLeagues();
+  // Six full leagues with a fresh schedule, and the user's team `name`, one
+  // of them, in "Rank F" with its standard roster on the roster lists.
+  void StartFranchise(const std::string& name, int overall);
   // How many "File saved!" boxes were shown.
   int FileSavedBoxes() const;
   std::vector<std::string> TeamFile(const std::string& rank, const std::string& name) const;
