@@ -159,13 +159,16 @@ class TabStripView : public QWidget {
       pages_.back()->setGeometry(rect());
     }
     // The tabs share the strip's width, as many as there are, with no
-    // scroll buttons: six league tabs fit a narrow window.
+    // scroll buttons: six league tabs fit a narrow window. A lone tab is a
+    // title, not a choice: it keeps its own width and leaves the rest of its
+    // row to the page's controls (the player card's close glyph).
     bar_->setUsesScrollButtons(false);
     bar_->setElideMode(Qt::ElideNone);
-    const int count = std::max<int>(1, int(strip.tabs().size()));
-    bar_->setStyleSheet(QString("QTabBar::tab { width: %1px; padding: 4px 0px; }")
-                            .arg(std::max(1, width() / count - 2)));
-    bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+    const bool lone = strip.tabs().size() <= 1;
+    bar_->setStyleSheet(lone ? QString("QTabBar::tab { padding: 4px 8px; }")
+                             : QString("QTabBar::tab { width: %1px; padding: 4px 0px; }")
+                                   .arg(std::max(1, width() / int(strip.tabs().size()) - 2)));
+    bar_->setGeometry(0, 0, lone ? bar_->sizeHint().width() : width(), bar_->sizeHint().height());
     bar_->raise();
     bar_->installEventFilter(this);
     connect(bar_, &QTabBar::currentChanged, this, [this](int page) {

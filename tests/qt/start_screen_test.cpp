@@ -180,7 +180,11 @@ TEST_F(ScreenWindowTest, ADoubleClickedPlayerOpensHisCardAndItsGlyphClosesIt) {
   EXPECT_TRUE(label(card.Label2)->font().underline());
   EXPECT_EQ(label(card.Label2)->geometry().topLeft(), QPoint(120, 80));
 
+  // The glyph lies on the strip's tab row, clear of the lone tab: a click at
+  // its place reaches it.
   QWidget* glyph = cardWindow->viewOf(card.Label5);
+  const QPoint place = glyph->mapTo(cardWindow, glyph->rect().center());
+  ASSERT_EQ(cardWindow->childAt(place), glyph);
   const QPoint at = glyph->rect().center();
   for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent event(type, at, glyph->mapToGlobal(at), Qt::LeftButton,
