@@ -1,0 +1,113 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "franchise/franchise_screen.h"
+#include "game/screens.h"
+#include "league/folders.h"
+#include "league/whole_file.h"
+
+// A whole season simulated headless: "Sim" to week 11 from week 1, so ten
+// weeks of eighteen silent fixtures with their training and file rewrites,
+// then the end of the season. Target: within 1.3 times the bare cost of the
+// same file reads and atomic rewrites (BM_SeasonFileWork), in the same run.
+namespace {
+
+constexpr int kTeamsPerLeague = 6;
+
+// Answers "Sim" with the season's end.
+class SimHost : public bench::QuietHost {
+ public:
+  std::string InputBox(const std::string&) override { return "11"; }
+};
+
+std::string TeamText(const std::string& club) {
+  const char* lead[] = {"GO", "LD", "RD", "LF", "CF", "RF"};
+  const char* training[] = {"LD", "RD", "LF", "CF", "RF"};
+  std::string text;
+  for (const char* position : lead)
+    text += club + " " + position + "," + position + ",84,84,84,84,84,22,N\r\n";
+  for (const char* position : training)
+    text += club + " " + position + "," + position + ",76,76,76,76,76,19,Y\r\n";
+  return text;
+}
+
+std::string TeamName(std::string_view rank, int i) {
+  return std::string(1, rank.back()) + std::to_string(i) + " Club";
+}
+
+// Six leagues of six clubs, as at the start of a season.
+void LayOutLeagues(const league::Folders& folders) {
+  for (std::string_view rank : league::kRanksFToA) {
+    std::filesystem::remove_all(folders.league(rank));
+    std::filesystem::create_directories(folders.league(rank));
+    for (int i = 0; i < kTeamsPerLeague; ++i)
+      league::WriteWholeFile(folders.league(rank) / TeamName(rank, i), TeamText(TeamName(rank, i)));
+  }
+}
+
+void BM_SimulatedSeason(benchmark::State& state) {
+  bench::ScratchFolder folder;
+  const league::Folders folders(folder.path());
+  SimHost host;
+  game::Screens screens(host, folders);
+  franchise::Franchise& screen = screens.franchise();
+  for (auto _ : state) {
+    state.PauseTiming();
+    LayOutLeagues(folders);
+    screen.TeamName.setCaption(TeamName("Rank F", 0));
+    screen.MyRank.setCaption("Rank F");
+    screen.GenSchedule();
+    screen.ReloadUserRoster();
+    state.ResumeTiming();
+    screen.Command2_Click();
+    benchmark::DoNotOptimize(screen.NextWeek.caption());
+  }
+}
+BENCHMARK(BM_SimulatedSeason)->Unit(benchmark::kMillisecond);
+
+// What the season does with files, bare: each week every club's file read
+// and rewritten after its fixture, and the user's club and the next opponent
+// read; at the end ten clubs moved, both read again, and the franchise saved
+// (five settings, the user's club, six standings and the results).
+void BM_SeasonFileWork(benchmark::State& state) {
+  bench::ScratchFolder folder;
+  const league::Folders folders(folder.path());
+  LayOutLeagues(folders);
+  const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
+  const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
+  auto rewrite = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::optional<std::string> text = league::ReadWholeFile(from);
+    league::WriteWholeFile(to, text ? *text : "");
+  };
+  const std::string list(26 * 36, 'x');
+  for (auto _ : state) {
+    for (int week = 1; week <= 10; ++week) {
+      for (std::string_view rank : league::kRanksFToA)
+        for (int i = 0; i < kTeamsPerLeague; ++i) {
+          const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
+          rewrite(team, team);
+        }
+      benchmark::DoNotOptimize(league::ReadWholeFile(user));
+      benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+    }
+    for (int k = 0; k < 10; ++k) {
+      const std::filesystem::path team = folders.league("Rank A") / TeamName("Rank A", k % 6);
+      const std::filesystem::path moved = folders.settings() / ("moved " + std::to_string(k));
+      rewrite(team, moved);
+      std::filesystem::remove(moved);
+    }
+    benchmark::DoNotOptimize(league::ReadWholeFile(user));
+    benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+    for (int k = 0; k < 5; ++k)
+      rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
+    rewrite(user, user);
+    for (int k = 0; k < 7; ++k)
+      league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
+  }
+}
+BENCHMARK(BM_SeasonFileWork)->Unit(benchmark::kMillisecond);
+
+}  // namespace
