@@ -56,7 +56,7 @@ TEST_F(SimulateTest, RefusalsChangeNothing) {
       {"Week 3",
        {"", "abc", "1e400", "nan", "inf", "99999999999", "1.2.3", "-", "5 5", "4,5"},
        notANumber},
-      {"Week 3", {"3", "2", "0", "-4", "3.9", "-0.5"}, notAhead},
+      {"Week 3", {"3", "2", "0", "-4", "3.9", "-0.5", ".5", "-.5", "+3."}, notAhead},
       {"Week 10", {"12", "5000"}, beyond},
   };
   for (const Case& c : cases) {
