@@ -24,14 +24,14 @@ std::optional<int> TypedWeek(std::string_view answer) {
   const auto first = answer.find_first_not_of(" \t");
   if (first == std::string_view::npos) return std::nullopt;
   answer = answer.substr(first, answer.find_last_not_of(" \t") - first + 1);
-  if (answer.front() == '+') answer.remove_prefix(1);
-  const size_t digitsFrom = !answer.empty() && answer.front() == '-' ? 1 : 0;
+  const bool negative = answer.front() == '-';
+  if (negative || answer.front() == '+') answer.remove_prefix(1);
   bool digit = false;
   bool point = false;
-  for (size_t i = digitsFrom; i < answer.size(); ++i) {
-    if (answer[i] >= '0' && answer[i] <= '9')
+  for (char c : answer) {
+    if (c >= '0' && c <= '9')
       digit = true;
-    else if (answer[i] == '.' && !point)
+    else if (c == '.' && !point)
       point = true;
     else
       return std::nullopt;
@@ -40,7 +40,7 @@ std::optional<int> TypedWeek(std::string_view answer) {
   double value = 0;
   auto [end, error] = std::from_chars(answer.data(), answer.data() + answer.size(), value);
   if (error != std::errc() || end != answer.data() + answer.size()) return std::nullopt;
-  value = std::floor(value);
+  value = std::floor(negative ? -value : value);
   if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()))
     return std::nullopt;
   return static_cast<int>(value);

@@ -54,7 +54,7 @@ TEST_F(SimulateTest, RefusalsChangeNothing) {
   const Case cases[] = {
       {"Off Season", {}, "You can't simulate the off season!"},
       {"Week 3",
-       {"", "abc", "1e400", "nan", "inf", "99999999999", "1.2.3", "-", "5 5", "4,5"},
+       {"", "abc", "1e400", "nan", "inf", "99999999999", "1.2.3", "-", "5 5", "4,5", "+-5", "--5"},
        notANumber},
       {"Week 3", {"3", "2", "0", "-4", "3.9", "-0.5", ".5", "-.5", "+3."}, notAhead},
       {"Week 10", {"12", "5000"}, beyond},
