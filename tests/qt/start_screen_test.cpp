@@ -125,8 +125,8 @@ std::vector<Caption> CaptionsOf(const ui::Form& form, const qtfront::FormWindow&
 TEST_F(ScreenWindowTest, EveryCaptionOfEveryScreenFitsItsPlace) {
   for (ui::Form* form : std::initializer_list<ui::Form*>{
            &screens.startup(), &screens.franchise(), &screens.teamCreator(), &screens.game(),
-           &screens.startGame(), &screens.results(), &screens.draftScreen(),
-           &screens.selectDraft()}) {
+           &screens.startGame(), &screens.results(), &screens.draftScreen(), &screens.selectDraft(),
+           &screens.playerCard()}) {
     const qtfront::FormWindow* window = ShowWindow(*form);
     for (const Caption& caption : CaptionsOf(*form, *window)) {
       if (caption.text.isEmpty()) continue;  // a hotspot, or a value not yet shown
