@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 // A whole season simulated headless: "Sim" to week 11 from week 1, so ten
 // weeks of eighteen silent fixtures with their training and file rewrites,
 // then the end of the season. Target: within 1.3 times the bare cost of the
-// same file reads and atomic rewrites (BM_SeasonFileWork), in the same run.
+// same file reads and atomic rewrites, measured in the same run.
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kTeamsPerLeague = 6;
 
@@ -48,12 +51,52 @@ void LayOutLeagues(const league::Folders& folders) {
   }
 }
 
+// What a season does with files, bare: each week every club's file read
+// and rewritten after its fixture, and the user's club and the next opponent
+// read; at the end ten clubs moved, both read again, and the franchise saved
+// (five settings, the user's club, six standings and the results).
+void SeasonFileWork(const league::Folders& folders) {
+  const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
+  const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
+  auto rewrite = [](const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::optional<std::string> text = league::ReadWholeFile(from);
+    league::WriteWholeFile(to, text ? *text : "");
+  };
+  for (int week = 1; week <= 10; ++week) {
+    for (std::string_view rank : league::kRanksFToA)
+      for (int i = 0; i < kTeamsPerLeague; ++i) {
+        const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
+        rewrite(team, team);
+      }
+    benchmark::DoNotOptimize(league::ReadWholeFile(user));
+    benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+  }
+  for (int k = 0; k < 10; ++k) {
+    const std::filesystem::path team = folders.league("Rank A") / TeamName("Rank A", k % 6);
+    const std::filesystem::path moved = folders.settings() / ("moved " + std::to_string(k));
+    rewrite(team, moved);
+    std::filesystem::remove(moved);
+  }
+  benchmark::DoNotOptimize(league::ReadWholeFile(user));
+  benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+  for (int k = 0; k < 5; ++k)
+    rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
+  rewrite(user, user);
+  const std::string list(26 * 36, 'x');
+  for (int k = 0; k < 7; ++k)
+    league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
+}
+
+// Each iteration times one season from fresh leagues, then, outside the
+// benchmark's own timing, the bare file work from the same fresh leagues,
+// so both meet the same disk and caches.
 void BM_SimulatedSeason(benchmark::State& state) {
   bench::ScratchFolder folder;
   const league::Folders folders(folder.path());
   SimHost host;
   game::Screens screens(host, folders);
   franchise::Franchise& screen = screens.franchise();
+  Clock::duration season{}, bare{};
   for (auto _ : state) {
     state.PauseTiming();
     LayOutLeagues(folders);
@@ -62,52 +105,19 @@ void BM_SimulatedSeason(benchmark::State& state) {
     screen.GenSchedule();
     screen.ReloadUserRoster();
     state.ResumeTiming();
+    const Clock::time_point start = Clock::now();
     screen.Command2_Click();
-    benchmark::DoNotOptimize(screen.NextWeek.caption());
+    const Clock::time_point played = Clock::now();
+    state.PauseTiming();
+    LayOutLeagues(folders);
+    const Clock::time_point bareStart = Clock::now();
+    SeasonFileWork(folders);
+    bare += Clock::now() - bareStart;
+    season += played - start;
+    state.ResumeTiming();
   }
+  bench::ReportAgainstBareIO(state, "season", season, bare);
 }
 BENCHMARK(BM_SimulatedSeason)->Unit(benchmark::kMillisecond);
-
-// What the season does with files, bare: each week every club's file read
-// and rewritten after its fixture, and the user's club and the next opponent
-// read; at the end ten clubs moved, both read again, and the franchise saved
-// (five settings, the user's club, six standings and the results).
-void BM_SeasonFileWork(benchmark::State& state) {
-  bench::ScratchFolder folder;
-  const league::Folders folders(folder.path());
-  LayOutLeagues(folders);
-  const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
-  const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
-  auto rewrite = [](const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::optional<std::string> text = league::ReadWholeFile(from);
-    league::WriteWholeFile(to, text ? *text : "");
-  };
-  const std::string list(26 * 36, 'x');
-  for (auto _ : state) {
-    for (int week = 1; week <= 10; ++week) {
-      for (std::string_view rank : league::kRanksFToA)
-        for (int i = 0; i < kTeamsPerLeague; ++i) {
-          const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
-          rewrite(team, team);
-        }
-      benchmark::DoNotOptimize(league::ReadWholeFile(user));
-      benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
-    }
-    for (int k = 0; k < 10; ++k) {
-      const std::filesystem::path team = folders.league("Rank A") / TeamName("Rank A", k % 6);
-      const std::filesystem::path moved = folders.settings() / ("moved " + std::to_string(k));
-      rewrite(team, moved);
-      std::filesystem::remove(moved);
-    }
-    benchmark::DoNotOptimize(league::ReadWholeFile(user));
-    benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
-    for (int k = 0; k < 5; ++k)
-      rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
-    rewrite(user, user);
-    for (int k = 0; k < 7; ++k)
-      league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
-  }
-}
-BENCHMARK(BM_SeasonFileWork)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
 // A host that does nothing, for timing the game's own work, and a throw-away
 // program folder.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <filesystem>
+#include <string>
 
 #include "league/random.h"
 #include "ui/form.h"
@@ -44,6 +48,13 @@ class CheapDraws : public league::RandomSource {
  private:
   unsigned long long state_ = 1;
 };
+
+// Reports a job timed beside the bare file work it is held against, both
+// summed over the benchmark's iterations: each per iteration in ms, and
+// their ratio, the figure a target is stated in.
+void ReportAgainstBareIO(benchmark::State& state, const std::string& job,
+                         std::chrono::steady_clock::duration timed,
+                         std::chrono::steady_clock::duration bare);
 
 // A temporary program folder with the league and settings folders.
 class ScratchFolder {

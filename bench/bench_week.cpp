@@ -55,8 +55,6 @@ struct Season {
   }
 };
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
-
 // Target: a week within 1.3 times the bare I/O of its 36 team files. Each
 // iteration times one week step (18 silent fixtures with their loads,
 // training and rewrites, the standings and the user's lists), then, outside
@@ -75,10 +73,7 @@ void BM_WeekStep(benchmark::State& state) {
     week += played - start;
     state.ResumeTiming();
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["week ms"] = 1e3 * Seconds(week) / iterations;
-  state.counters["bare I/O ms"] = 1e3 * Seconds(bare) / iterations;
-  state.counters["week/bare I/O"] = Seconds(week) / Seconds(bare);
+  bench::ReportAgainstBareIO(state, "week", week, bare);
 }
 BENCHMARK(BM_WeekStep)->Unit(benchmark::kMillisecond);
 
