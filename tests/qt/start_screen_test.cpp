@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
 
@@ -170,6 +171,8 @@ TEST_F(ScreenWindowTest, ADoubleClickedPlayerOpensHisCardAndItsGlyphClosesIt) {
   EXPECT_TRUE(cardWindow->isVisible());
   EXPECT_EQ(cardWindow->windowTitle(), "Player Stats");
   EXPECT_EQ(cardWindow->size(), QSize(217, 121));
+  EXPECT_EQ(cardWindow->geometry().center(),
+            QGuiApplication::primaryScreen()->availableGeometry().center());
   auto label = [&](const ui::Label& model) {
     return qobject_cast<QLabel*>(cardWindow->viewOf(model));
   };
