@@ -55,8 +55,10 @@ class SeasonsTest : public FranchiseTest {
     return row;
   }
 
-  // The user's turn: release the weakest lead-line player, if the turn
-  // began with the release screen, then pick from the one pool that opens.
+  // The user's turn: release the weakest lead-line player, then pick the
+  // best lead-line player of the one pool that opens. Nobody in a fresh
+  // league is over 30 within three seasons, so no turn begins with a
+  // retirement.
   void QueueUsersTurn() {
     When([this] { return release.visible(); },
          [this] {
@@ -66,19 +68,18 @@ class SeasonsTest : public FranchiseTest {
          });
     When([this] { return draft.WaitingForPick() && !release.visible() && OpenPools() == 1; },
          [this] {
-           for (auto& pool : draft.pools()) {
-             if (!pool.lines.enabled()) continue;
-             // The best lead-line player left: another team's release may
-             // carry a training flag.
-             const auto lead =
-                 std::find_if(pool.records.begin(), pool.records.end(), [](const auto& record) {
-                   return league::GetPlayerField(record, Field::Training) == "N";
-                 });
-             ASSERT_NE(lead, pool.records.end());
-             host.answers.push_back(ui::Answer::Yes);
-             pool.lines.setSelected(static_cast<int>(lead - pool.records.begin()));
-             pool.lines.dblClick();
-           }
+           auto pools = draft.pools();
+           auto pool = std::find_if(pools.begin(), pools.end(),
+                                    [](const auto& open) { return open.lines.enabled(); });
+           // Another team's release may carry a training flag.
+           const auto lead =
+               std::find_if(pool->records.begin(), pool->records.end(), [](const auto& record) {
+                 return league::GetPlayerField(record, Field::Training) == "N";
+               });
+           ASSERT_NE(lead, pool->records.end());
+           host.answers.push_back(ui::Answer::Yes);
+           pool->lines.setSelected(static_cast<int>(lead - pool->records.begin()));
+           pool->lines.dblClick();
          });
   }
   int OpenPools() {
@@ -139,6 +140,7 @@ TEST_F(SeasonsTest, ThreeSeasonsWithDraftsKeepTheLeagueWhole) {
     QueueUsersTurn();
     screens.results().Command1.click();
     EXPECT_TRUE(host.actions.empty()) << "the user's turn never came";
+    EXPECT_TRUE(host.answers.empty());
     EXPECT_TRUE(draft.Command1.enabled());
     const std::vector<std::string> history = draft.Events.items();
     EXPECT_EQ(std::count_if(
