@@ -1,0 +1,86 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "draft/results_screen.h"
+#include "franchise/startup.h"
+#include "game/screens.h"
+#include "league/folders.h"
+#include "league/team_creator.h"
+#include "league/team_file.h"
+#include "ui/controls.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The default league and one generated team more: 36 team files. Nobody is
+// the user's team, so the draft never waits for a pick.
+struct League {
+  bench::ScratchFolder folder;
+  bench::QuietHost host;  // its pauses end at once
+  game::Screens screens{host, league::Folders(folder.path())};
+  std::vector<std::filesystem::path> files;
+
+  League() {
+    screens.startup().BuildDefaultLeague();
+    league::TeamCreator& creator = screens.teamCreator();
+    creator.GenTeam();
+    league::SaveList(host, creator.roster(), folder.path() / "Teams" / "Rank F" / "Extra Team");
+    for (std::string_view rank : league::kRanksAToF) {
+      const auto league = folder.path() / "Teams" / rank;
+      for (const std::string& name : ui::ListFiles(league)) files.push_back(league / name);
+    }
+  }
+};
+
+// The floor under any draft: each team file read whole, written to a hidden
+// file beside it and renamed over it.
+void RewriteBare(const std::vector<std::filesystem::path>& files) {
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto temp = file.parent_path() / ("." + file.filename().string() + ".tmp");
+    std::ofstream(temp, std::ios::binary) << text;
+    std::filesystem::rename(temp, file);
+  }
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Target: within 1.3 times the bare rewrite of the same files. One "Draft"
+// click: 120 prospects, then 36 turns, each file read and rewritten once.
+// The bare rewrite runs after every draft, so both see the same disk.
+void BM_WholeDraft(benchmark::State& state) {
+  League league;
+  if (league.files.size() != 36) state.SkipWithError("the league is not whole");
+  draft::FResults& results = league.screens.results();
+  double draft = 0, bare = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    results.Command1.click();
+    const auto drafted = Clock::now();
+    RewriteBare(league.files);
+    const auto rewritten = Clock::now();
+    state.SetIterationTime(Seconds(drafted - start));
+    draft += Seconds(drafted - start);
+    bare += Seconds(rewritten - drafted);
+  }
+  state.counters["bare I/O ms"] = benchmark::Counter(bare * 1e3 / state.iterations());
+  state.counters["draft/bare"] = benchmark::Counter(draft / bare);
+}
+BENCHMARK(BM_WholeDraft)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BareTeamFileRewrite(benchmark::State& state) {
+  League league;
+  for (auto _ : state) RewriteBare(league.files);
+}
+BENCHMARK(BM_BareTeamFileRewrite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
