@@ -45,6 +45,7 @@ class DraftTest : public FranchiseTest {
                host.answers.push_back(ui::Answer::Yes);
                pool.lines.setSelected(0);
                pool.lines.dblClick();
+               return;
              }
          });
   }
