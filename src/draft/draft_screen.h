@@ -25,7 +25,7 @@ class FDraft : public ui::Form {
   ui::Label Label4{*this,
                    "Label4",
                    {240, 1080, 7215, 255},
-                   "Goalies" + std::string(48, ' ') + "Left Defenders" + std::string(30, ' ') +
+                   "Goalies" + std::string(56, ' ') + "Left Defenders" + std::string(39, ' ') +
                        "Right Defenders",
                    page()};
   ui::ListBox List1{*this, "List1", {240, 1320, 2415, 1980}, {}, page()};
@@ -34,8 +34,8 @@ class FDraft : public ui::Form {
   ui::Label Label6{*this,
                    "Label6",
                    {240, 3360, 7215, 255},
-                   "Left Forwards" + std::string(38, ' ') + "Center Forwards" +
-                       std::string(26, ' ') + "Right Forwards",
+                   "Left Forwards" + std::string(47, ' ') + "Center Forwards" +
+                       std::string(36, ' ') + "Right Forwards",
                    page()};
   ui::ListBox List4{*this, "List4", {240, 3600, 2415, 1980}, {}, page()};
   ui::ListBox List5{*this, "List5", {2880, 3600, 2175, 1980}, {}, page()};

@@ -1,7 +1,6 @@
 #include "qt/control_views.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -327,11 +326,35 @@ QWidget* CreateProgressBar(ui::ProgressBar& bar, QWidget* parent) {
   return view;
 }
 
-QWidget* CreateFrame(ui::Frame& frame, QWidget* parent) {
-  auto* view = new QGroupBox(ToQt(frame.caption()), parent);
-  if (frame.backColor) Paint(*view, *frame.backColor);
-  return view;
-}
+// A group frame whose title sits on its top line, as the screens were laid
+// out for: the controls inside start just below the title, not below a
+// title row of their own.
+class FrameView : public QWidget {
+ public:
+  FrameView(ui::Frame& frame, QWidget* parent) : QWidget(parent), frame_(frame) {
+    if (frame.backColor) Paint(*this, *frame.backColor);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int line = metrics.height() / 2;
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(QRect(0, line, width() - 1, height() - line - 1));
+    const QString title = ToQt(frame_.caption());
+    if (title.isEmpty()) return;
+    const QRect text(6, 0, metrics.horizontalAdvance(title) + 4, metrics.height());
+    painter.fillRect(text, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignCenter, title);
+  }
+
+ private:
+  ui::Frame& frame_;
+};
+
+QWidget* CreateFrame(ui::Frame& frame, QWidget* parent) { return new FrameView(frame, parent); }
 
 QWidget* Create(ui::Control& control, QWidget* parent) {
   switch (control.kind()) {

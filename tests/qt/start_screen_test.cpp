@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -108,7 +107,8 @@ std::vector<Caption> CaptionsOf(const ui::Form& form, const qtfront::FormWindow&
       }
       case ui::Kind::Frame:
         captions.push_back(
-            {name, qobject_cast<QGroupBox*>(view)->title(), view->font(), view->rect()});
+            {name, QString::fromStdString(static_cast<const ui::Frame*>(control)->caption()),
+             view->font(), view->rect()});
         break;
       case ui::Kind::TabStrip: {
         const QTabBar* bar = view->findChild<QTabBar*>();
