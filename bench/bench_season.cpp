@@ -58,9 +58,13 @@ void LayOutLeagues(const league::Folders& folders) {
 void SeasonFileWork(const league::Folders& folders) {
   const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
   const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
-  auto rewrite = [](const std::filesystem::path& from, const std::filesystem::path& to) {
-    std::optional<std::string> text = league::ReadWholeFile(from);
-    league::WriteWholeFile(to, text ? *text : "");
+  auto read = [](const std::filesystem::path& file) {
+    std::string text;
+    league::ReadWholeFile(file, text);
+    return text;
+  };
+  auto rewrite = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
+    league::WriteWholeFile(to, read(from));
   };
   for (int week = 1; week <= 10; ++week) {
     for (std::string_view rank : league::kRanksFToA)
@@ -68,8 +72,8 @@ void SeasonFileWork(const league::Folders& folders) {
         const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
         rewrite(team, team);
       }
-    benchmark::DoNotOptimize(league::ReadWholeFile(user));
-    benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+    benchmark::DoNotOptimize(read(user));
+    benchmark::DoNotOptimize(read(opponent));
   }
   for (int k = 0; k < 10; ++k) {
     const std::filesystem::path team = folders.league("Rank A") / TeamName("Rank A", k % 6);
@@ -77,8 +81,8 @@ void SeasonFileWork(const league::Folders& folders) {
     rewrite(team, moved);
     std::filesystem::remove(moved);
   }
-  benchmark::DoNotOptimize(league::ReadWholeFile(user));
-  benchmark::DoNotOptimize(league::ReadWholeFile(opponent));
+  benchmark::DoNotOptimize(read(user));
+  benchmark::DoNotOptimize(read(opponent));
   for (int k = 0; k < 5; ++k)
     rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
   rewrite(user, user);

@@ -6,13 +6,14 @@
 
 namespace league {
 
-// A field ends at a comma or a line end (CR LF, or LF alone), and blanks
+// A field ends at a comma or a line end (CR LF, LF or CR alone), and blanks
 // before a field are skipped; an empty line is one empty field, and nothing
 // follows the last line end. Quotes are plain characters: the game never
 // writes them.
 std::vector<std::string> SplitFields(std::string_view text);
 
-// The lines of a text, each without its CR LF (or LF) end.
+// The lines of a text, each without its end: CR LF, LF alone or CR alone,
+// whichever editor wrote the file.
 std::vector<std::string> SplitLines(std::string_view text);
 
 }  // namespace league

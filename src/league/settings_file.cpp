@@ -13,10 +13,6 @@ namespace {
 constexpr std::string_view kSection = "Tarvolink";
 constexpr size_t kValueLimit = 254;  // what the old 255-byte buffer held
 
-std::filesystem::path SettingsFile(const Folders& folders) {
-  return folders.settings() / "settings.tvl";
-}
-
 std::string_view Trim(std::string_view text) {
   const char* blanks = " \t";
   size_t first = text.find_first_not_of(blanks);
@@ -91,11 +87,20 @@ void SetKeyLine(std::vector<std::string>& lines, std::string_view key, std::stri
 
 }  // namespace
 
+std::filesystem::path SettingsFile(const Folders& folders) {
+  return folders.settings() / "settings.tvl";
+}
+
+bool SettingsFileUnreadable(const Folders& folders) {
+  std::string text;
+  return ReadWholeFile(SettingsFile(folders), text) == FileState::Unreadable;
+}
+
 void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName) {
-  std::optional<std::string> text = ReadWholeFile(folders.settings() / fileName);
-  if (!text) return;
-  for (std::string& field : SplitFields(*text)) {
+  std::string text;
+  if (ReadWholeFile(folders.settings() / fileName, text) != FileState::Read) return;
+  for (std::string& field : SplitFields(text)) {
     pump.DoEvents();
     list.push_back(std::move(field));
   }
@@ -103,9 +108,9 @@ void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::s
 
 std::string ReadSetting(const Folders& folders, std::string_view key) {
   key = Trim(key);
-  std::optional<std::string> text = ReadWholeFile(SettingsFile(folders));
-  if (!text) return "";
-  std::vector<std::string> lines = SplitLines(*text);
+  std::string text;
+  if (ReadWholeFile(SettingsFile(folders), text) != FileState::Read) return "";
+  std::vector<std::string> lines = SplitLines(text);
   auto section = FindSection(lines);
   if (!section) return "";
   for (size_t i = section->header + 1; i < section->end; ++i) {
@@ -120,11 +125,11 @@ bool WriteSetting(const Folders& folders, std::string_view key, std::string_view
   key = Trim(key);
   if (!FitsOneLine(key, value)) return false;
   const std::filesystem::path file = SettingsFile(folders);
-  std::optional<std::string> text = ReadWholeFile(file);
+  std::string text;
   // A file that is there but cannot be read must not lose its other keys.
-  if (!text && std::filesystem::exists(file)) return false;
+  if (ReadWholeFile(file, text) == FileState::Unreadable) return false;
 
-  std::vector<std::string> lines = SplitLines(text.value_or(""));
+  std::vector<std::string> lines = SplitLines(text);
   SetKeyLine(lines, key, std::string(key) + "=" + std::string(value));
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";

@@ -1,6 +1,7 @@
 #pragma once
 // The settings folder: its list files and the settings file settings.tvl,
 // an INI file whose one section is [Tarvolink].
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,21 +11,29 @@
 
 namespace league {
 
+// settings.tvl in the settings folder.
+std::filesystem::path SettingsFile(const Folders& folders);
+
+// Whether the settings file is there but cannot be read (see ReadWholeFile):
+// every key then reads as "" and none can be written.
+bool SettingsFileUnreadable(const Folders& folders);
+
 // Appends each field of the settings folder's file `fileName` to `list` as
 // one item, letting the screens run after each. A line holding commas gives
-// several items; a file that cannot be read leaves `list` alone.
+// several items; a missing or unreadable file leaves `list` alone.
 void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName);
 
 // The value of `key` (looked up case-insensitively, as is the section), cut
-// to 254 characters; "" for a missing file, section or key.
+// to 254 characters; "" for a missing or unreadable file, section or key.
 std::string ReadSetting(const Folders& folders, std::string_view key);
 
 // Sets `key` to `value`, creating the file, the section or the key as needed
 // and keeping every other line. The file is replaced whole or not at all;
-// returns whether it was written. A key or value that cannot stand on one
-// INI line (a line break, or a key that is empty, holds "=" or starts a
-// section or comment) is not written.
+// returns whether it was written. A file that is there but unreadable is not
+// written, as its other keys would be lost, and neither is a key or value
+// that cannot stand on one INI line (a line break, or a key that is empty,
+// holds "=" or starts a section or comment).
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value);
 
 }  // namespace league

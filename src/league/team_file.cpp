@@ -23,11 +23,11 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
 }
 
 bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
-  std::optional<std::string> text = ReadWholeFile(path);
-  if (!text) return false;
+  std::string text;
+  if (ReadWholeFile(path, text) != FileState::Read) return false;
   std::string record;
   int fields = 0;
-  for (const std::string& field : SplitFields(*text)) {
+  for (const std::string& field : SplitFields(text)) {
     if (fields > 0) record += ',';
     record += field;
     pump.DoEvents();
@@ -37,7 +37,7 @@ bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesys
       fields = 0;
     }
   }
-  return true;
+  return fields == 0;
 }
 
 }  // namespace league

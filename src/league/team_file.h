@@ -1,6 +1,6 @@
 #pragma once
 // List files and team files: one item (a team file: one player record) per
-// CR LF line.
+// CR LF line; lines ended by LF or CR alone read as well.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,10 +16,11 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
               const std::filesystem::path& path);
 
 // Appends the team file's player records to `list`, nine fields to a record,
-// letting the screens run after each field. A last group of fewer than nine
-// fields is dropped; a file that cannot be read leaves `list` alone. Returns
-// whether the file was read: a roster that was not must never be written
-// back over its file.
+// letting the screens run after each field. Returns whether the file was read
+// whole, that is, whether `list` now holds every player the file holds:
+// false for a file that is missing or unreadable (see ReadWholeFile), which
+// leaves `list` alone, and false when a last group of fewer than nine fields
+// had to be dropped. Only after true may the file be rewritten from the list.
 bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path);
 
 }  // namespace league

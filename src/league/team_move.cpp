@@ -15,8 +15,9 @@ bool MoveTeamFile(const Folders& folders, std::string_view name, std::string_vie
   std::error_code error;
   if (std::filesystem::exists(destination, error) || error) return false;
   if (!std::filesystem::is_regular_file(source, error)) return false;
-  std::optional<std::string> text = ReadWholeFile(source);
-  if (!text || !WriteWholeFile(destination, *text)) return false;
+  std::string text;
+  if (ReadWholeFile(source, text) != FileState::Read || !WriteWholeFile(destination, text))
+    return false;
   std::filesystem::remove(source, error);
   return true;
 }

@@ -1,27 +1,77 @@
 #include "league/whole_file.h"
 
-#include <fstream>
-#include <iterator>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace league {
+namespace {
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// A hidden name beside `target` that no earlier write used: ".<name>.<hex>.tmp".
+std::filesystem::path TempName(const std::filesystem::path& target, std::random_device& random) {
+  const std::uint64_t draw = (std::uint64_t{random()} << 32) | random();
+  std::array<char, 16> hex{};
+  const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), draw, 16).ptr;
+  return target.parent_path() /
+         ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
+}
+
+// Opens a new temporary file for `target`. Exclusive creation ("x") fails on
+// anything already at the name, a link included, instead of following it.
+std::FILE* CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temp = TempName(target, random);
+    errno = 0;
+    if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
+    if (errno != EEXIST) return nullptr;  // a missing folder, no permission...
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
+  text.clear();
+  std::error_code error;
+  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+    return FileState::Missing;
+  // A pipe would block the read and a device may never end: regular files only.
+  if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+    return FileState::Unreadable;
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (!in) return FileState::Unreadable;
+  // Reading stops just past the limit, whatever the file grows to meanwhile.
+  std::array<char, 1 << 16> buffer;
+  while (text.size() <= kFileSizeLimit) {
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), in);
+    if (got == 0) break;
+    text.append(buffer.data(), got);
+  }
+  const bool failed = std::ferror(in) != 0;
+  std::fclose(in);
+  if (failed || text.size() > kFileSizeLimit) {
+    text.clear();
+    return FileState::Unreadable;
+  }
+  return FileState::Read;
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
   // Hidden, so folder listings skip it; in the same folder, so the rename
   // cannot cross file systems.
-  const std::filesystem::path temp = path.parent_path() / ("." + path.filename().string() + ".tmp");
-  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  std::filesystem::path temp;
+  std::FILE* out = CreateTemp(path, temp);
   if (!out) return false;
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  out.close();
+  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  written = std::fclose(out) == 0 && written;
   std::error_code error;
-  if (out) {
+  if (written) {
+    // The rename replaces whatever is at the target's name, a link too,
+    // and never writes through it.
     std::filesystem::rename(temp, path, error);
     if (!error) return true;
   }

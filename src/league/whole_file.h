@@ -2,17 +2,33 @@
 // Files are read and written whole. A write goes to a hidden temporary file
 // in the same folder that is then renamed over the target, so a failed write
 // leaves the old file intact and a half-written one never shows in a listing.
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace league {
 
-// The file's bytes, or none when it cannot be opened.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// A real data file of the game holds about a kilobyte; anything beyond this
+// is no file of the game's and is refused as damaged, not read into memory.
+inline constexpr std::uintmax_t kFileSizeLimit = 1 << 20;
+
+enum class FileState {
+  Read,
+  Missing,     // nothing at all at that name
+  Unreadable,  // something there that is not a regular file (a folder, a pipe,
+               // a device, a dangling link), cannot be opened or read, or is
+               // beyond kFileSizeLimit
+};
+
+// Reads the regular file at `path` (a link to one is followed) whole into
+// `text`, which is left empty unless the state is Read. Never throws, and
+// never opens what is not a regular file, so a pipe cannot block it.
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 
 // Replaces the file with `text`, or leaves it as it was and returns false.
+// The temporary file gets a fresh name and is created only where nothing is,
+// so nothing planted beside the target (a link) can redirect the write.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 
 }  // namespace league

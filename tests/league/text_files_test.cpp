@@ -45,7 +45,7 @@ TEST_F(TeamFileTest, ElevenRecordsGoOutWithCrLfAndComeBackInOrder) {
   EXPECT_EQ(GameFolder::Read(team), expected);
 
   std::vector<std::string> loaded;
-  league::LoadTeam(host, loaded, team);
+  EXPECT_TRUE(league::LoadTeam(host, loaded, team));
   EXPECT_EQ(loaded, roster);
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
@@ -56,7 +56,7 @@ TEST_F(TeamFileTest, LoadingAppendsAndAMissingFileLeavesTheListAlone) {
   league::LoadTeam(host, list, team);
   EXPECT_EQ(list, (std::vector<std::string>{"kept", "A B,GO,80,80,80,80,80,20,N"}));
 
-  league::LoadTeam(host, list, folder.league("Rank C") / "Nobody Here");
+  EXPECT_FALSE(league::LoadTeam(host, list, folder.league("Rank C") / "Nobody Here"));
   EXPECT_EQ(list.size(), 2u);
 }
 
@@ -65,7 +65,8 @@ TEST_F(TeamFileTest, GroupsByFieldCountNotByLine) {
   // field are skipped; the third line's fields complete the second record.
   GameFolder::Write(team, "a,b,c\r\n d, e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r,s,t\r\n");
   std::vector<std::string> list;
-  league::LoadTeam(host, list, team);
+  // Not read whole: the dropped fields would be lost by a rewrite.
+  EXPECT_FALSE(league::LoadTeam(host, list, team));
   EXPECT_EQ(list, (std::vector<std::string>{"a,b,c,d,e,f,g,h,i", "j,k,l,m,n,o,p,q,r"}));
 }
 
@@ -120,6 +121,85 @@ TEST_F(TeamFileTest, AWriteThatFailsMidwayKeepsTheOldContents) {
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
 
+TEST_F(TeamFileTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
+  const std::filesystem::path outside = folder.path() / "outside";
+  GameFolder::Write(outside, "untouched");
+  const std::filesystem::path planted = team.parent_path() / ".Montreal Breeze.tmp";
+  std::filesystem::create_symlink(outside, planted);
+
+  ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
+  EXPECT_EQ(GameFolder::Read(outside), "untouched");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(team)));
+  EXPECT_EQ(GameFolder::Lines(team), ElevenRecords());
+  EXPECT_EQ(HiddenFiles(team.parent_path()), std::vector<std::string>{planted.filename()});
+}
+
+// Every reader takes the lines of whatever editor last saved the file.
+TEST(Readers, TakeCrLfLfOrCrAloneAsLineEnds) {
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    SCOPED_TRACE(testing::PrintToString(std::string(end)));
+    GameFolder folder;
+    test::ScriptedHost host;
+    league::Folders folders(folder.path());
+    const auto roster = ElevenRecords();
+    std::string text;
+    for (const std::string& record : roster) text += record + end;
+    GameFolder::Write(folder.league("Rank F") / "F3 Team", text);
+    std::vector<std::string> loaded;
+    EXPECT_TRUE(league::LoadTeam(host, loaded, folder.league("Rank F") / "F3 Team"));
+    EXPECT_EQ(loaded, roster);
+
+    GameFolder::Write(folder.settings() / "Alerts.tvl",
+                      std::string("line 2") + end + "line 1" + end);
+    std::vector<std::string> alerts;
+    league::LoadSettingsList(host, folders, alerts, "Alerts.tvl");
+    EXPECT_EQ(alerts, (std::vector<std::string>{"line 2", "line 1"}));
+
+    GameFolder::Write(
+        folder.settings() / "settings.tvl",
+        std::string("[Tarvolink]") + end + "Team=F3 Team" + end + "Week=Week 2" + end);
+    EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 2");
+    ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
+    EXPECT_EQ(GameFolder::Read(folder.settings() / "settings.tvl"),
+              "[Tarvolink]\r\nTeam=F3 Team\r\nWeek=Week 3\r\n");
+  }
+}
+
+// A data file that is a folder, a pipe, a device or too large reads as
+// unreadable: no reader throws, blocks or fills memory, the lists stay as
+// they were, and the settings file keeps whatever it is.
+TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
+  for (test::Unreadable kind : test::kUnreadables) {
+    SCOPED_TRACE(test::Describe(kind));
+    GameFolder folder;
+    test::ScriptedHost host;
+    league::Folders folders(folder.path());
+    const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
+    const std::filesystem::path alerts = folder.settings() / "Alerts.tvl";
+    const std::filesystem::path settings = folder.settings() / "settings.tvl";
+    ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
+    ASSERT_TRUE(league::SaveList(host, {"line 1"}, alerts));
+    ASSERT_TRUE(league::WriteSetting(folders, "Team", "F3 Team"));
+    for (const auto& file : {team, alerts, settings}) GameFolder::Plant(file, kind);
+    auto entry = [&] {
+      const auto status = std::filesystem::symlink_status(settings);
+      return std::pair(status.type(), std::filesystem::is_regular_file(status)
+                                          ? std::filesystem::file_size(settings)
+                                          : 0);
+    };
+    const auto before = entry();
+
+    std::vector<std::string> list = {"kept"};
+    EXPECT_FALSE(league::LoadTeam(host, list, team));
+    league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+    EXPECT_EQ(list, std::vector<std::string>{"kept"});
+    EXPECT_TRUE(league::SettingsFileUnreadable(folders));
+    EXPECT_EQ(league::ReadSetting(folders, "Team"), "");
+    EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
+    EXPECT_EQ(entry(), before);
+  }
+}
+
 TEST(LoadSettingsList, EachFieldIsOneItem) {
   GameFolder folder;
   test::ScriptedHost host;
@@ -156,6 +236,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, MissingFileSectionOrKeyReadsEmpty) {
   EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  EXPECT_FALSE(league::SettingsFileUnreadable(folders));
   GameFolder::Write(file, "[Other]\r\nWeek=Week 2\r\n");
   EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
   GameFolder::Write(file, "[Tarvolink]\r\nTeam=Denver Skeletons\r\n");

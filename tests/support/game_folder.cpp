@@ -1,8 +1,12 @@
 #include "game_folder.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "league/whole_file.h"
 
 namespace test {
 
@@ -18,6 +22,18 @@ GameFolder::GameFolder() {
 GameFolder::~GameFolder() {
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
+}
+
+std::map<std::string, std::string> GameFolder::Contents() const {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+    const auto status = entry.symlink_status();
+    contents[entry.path().lexically_relative(path_).generic_string()] =
+        std::filesystem::is_regular_file(status)
+            ? Read(entry.path())
+            : "kind " + std::to_string(static_cast<int>(status.type()));
+  }
+  return contents;
 }
 
 std::string GameFolder::Read(const std::filesystem::path& file) {
@@ -39,6 +55,47 @@ std::vector<std::string> GameFolder::Lines(const std::filesystem::path& file) {
     lines.push_back(text.substr(start, end - start));
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
+}
+
+const char* Describe(Unreadable kind) {
+  switch (kind) {
+    case Unreadable::Folder:
+      return "Folder";
+    case Unreadable::Pipe:
+      return "NamedPipe";
+    case Unreadable::EndlessDevice:
+      return "LinkToAnEndlessDevice";
+    case Unreadable::DanglingLink:
+      return "DanglingLink";
+    case Unreadable::Oversized:
+      return "OversizedFile";
+  }
+  return "";
+}
+
+void GameFolder::Plant(const std::filesystem::path& file, Unreadable kind) {
+  const std::string text = Read(file);
+  std::filesystem::remove_all(file);
+  switch (kind) {
+    case Unreadable::Folder:
+      std::filesystem::create_directory(file);
+      break;
+    case Unreadable::Pipe:
+      ::mkfifo(file.c_str(), 0600);
+      break;
+    case Unreadable::EndlessDevice:
+      std::filesystem::create_symlink("/dev/zero", file);
+      break;
+    case Unreadable::DanglingLink:
+      std::filesystem::create_symlink(file.parent_path() / "nowhere", file);
+      break;
+    case Unreadable::Oversized: {
+      std::string big;
+      while (big.size() <= league::kFileSizeLimit) big += text.empty() ? "\r\n" : text;
+      Write(file, big);
+      break;
+    }
+  }
 }
 
 }  // namespace test
