@@ -6,10 +6,12 @@
 namespace league {
 
 // The sums are kept here and written at the end, so a rating run by another
-// handler while this one lets the screens run cannot mix into it.
+// handler while this one lets the screens run cannot mix into it. Each
+// Overall is held to a million and a file to a megabyte, so the sums need
+// more than an int but can never overflow 64 bits.
 void RateTeam(ui::Pump& pump, const std::vector<std::string>& roster, TeamRatings& ratings) {
-  int offense = 0;
-  int defense = 0;
+  std::int64_t offense = 0;
+  std::int64_t defense = 0;
   int forwards = 0;
   int defenders = 0;
   bool stopped = false;

@@ -1,5 +1,6 @@
 #pragma once
 // The three figures that sum up a roster.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,9 @@
 
 namespace league {
 
+// Wide enough for the unaveraged sum of any roster a file can hold.
 struct TeamRatings {
-  int TeamOffense = 0, TeamDefense = 0, TeamOverall = 0;
+  std::int64_t TeamOffense = 0, TeamDefense = 0, TeamOverall = 0;
 };
 
 // Rates `roster` into `ratings`: Offense the mean Overall of the forwards,

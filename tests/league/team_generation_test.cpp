@@ -74,6 +74,25 @@ TEST(RateTeam, WithoutBothSidesOrAtAnEmptyRowTheSumsStayAndOverallIsKept) {
   }
 }
 
+TEST(RateTeam, SumsBeyondAnIntStayExact) {
+  test::ScriptedHost host;
+  league::TeamRatings ratings;
+  // A hand-made roster at the million an Overall is held to: each sum passes
+  // the int range after 2148 players.
+  std::vector<std::string> roster(3000, Player("CF", 1000000));
+  roster.insert(roster.end(), 3000, Player("GO", 999999));
+  league::RateTeam(host, roster, ratings);
+  EXPECT_EQ(ratings.TeamOffense, 1000000);
+  EXPECT_EQ(ratings.TeamDefense, 999999);
+  EXPECT_EQ(ratings.TeamOverall, 1000000);
+
+  // Without defenders the sum itself is kept.
+  roster.resize(3000);
+  league::RateTeam(host, roster, ratings);
+  EXPECT_EQ(ratings.TeamOffense, 3000000000);
+  EXPECT_EQ(ratings.TeamOverall, 1000000);
+}
+
 TEST(RateTeam, ARatingRunMeanwhileDoesNotMixIn) {
   test::ScriptedHost host;
   league::TeamRatings shared;
