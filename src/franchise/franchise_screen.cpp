@@ -70,7 +70,8 @@ void Franchise::FillRosters(const std::vector<std::string>& roster) {
 
 void Franchise::ReloadUserRoster() {
   tempList.clear();
-  if (auto teamFile = userTeamFile()) league::LoadTeam(host(), tempList, *teamFile);
+  auto teamFile = userTeamFile();
+  rosterPartial_ = !teamFile || !league::LoadTeam(host(), tempList, *teamFile);
   FillRosters(tempList);
   ShowTeamFigures(tempList);
 }
@@ -105,6 +106,7 @@ void Franchise::StartNew(const std::string& name, const std::vector<std::string>
   ui::DisabledWhile filling = WeekJob();
   Show();
   FillRosters(roster);
+  rosterPartial_ = false;
   Label9.setCaption(figures.overall);
   Label12.setCaption(figures.offense);
   Label15.setCaption(figures.defense);

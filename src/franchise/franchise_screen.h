@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/folders.h"
 #include "ui/disabled_while.h"
 #include "ui/form.h"
 
@@ -118,6 +119,7 @@ class Franchise : public ui::Form {
   // Rates a roster and shows it as the user's team figures.
   void ShowTeamFigures(const std::vector<std::string>& roster);
   // Reads the user's team file into tempList, the two lines and the figures.
+  // A roster not read whole is shown as far as it was read but never saved.
   void ReloadUserRoster();
 
   // The user's team file, when the captions name a league and a safe name.
@@ -131,8 +133,10 @@ class Franchise : public ui::Form {
   };
   void StartNew(const std::string& name, const std::vector<std::string>& roster,
                 const Figures& figures);
-  // The saved franchise read back into the screen.
-  void Restore();
+  // The saved franchise read back into the screen. When the user's team file
+  // cannot be read whole, or holds no player, nothing is put on the screen
+  // and that file is given back.
+  std::optional<std::filesystem::path> Restore();
   // After the draft: the next season's leagues, fresh standings, the user's
   // roster and week-1 opponent, shown and saved.
   void NewSeason();
@@ -190,7 +194,8 @@ class Franchise : public ui::Form {
   std::array<ui::Label*, 5> savedCaptions();
   void BuildLeagueLists(bool findUserTeam);
   // Writes the user's team file through tempList: the lead line, then the
-  // training line. Returns whether the file was written.
+  // training line. Returns whether the file was written: never over a
+  // roster that was not read whole.
   bool SaveLines(const std::vector<std::string>& lead, const std::vector<std::string>& training);
   void MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fromList,
                   ui::ListBox& toRoster, std::vector<std::string>& toList,
@@ -198,9 +203,21 @@ class Franchise : public ui::Form {
   void ShowPlayerCard(const ui::ListBox& roster, const std::vector<std::string>& records);
 
   FranchiseLinks& links_;
+  // The lines hold what a failed read of the user's team file left: writing
+  // them over that file would lose its players.
+  bool rosterPartial_ = false;
   bool saving_ = false;
   bool weekRunning_ = false;
 };
+
+// The league whose folder lists the team's file, the highest when several do.
+std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
+                                              const std::string& team);
+
+// The team file of `team` in league `rank`, when the rank names a league and
+// the team's name is a safe file name: both may come from an edited file.
+std::optional<std::filesystem::path> TeamFilePath(const league::Folders& folders,
+                                                  const std::string& rank, const std::string& team);
 
 // The results list's line for a fixture, told from the home side.
 std::string AlertLine(const std::string& teamOne, const std::string& teamTwo, int score1,

@@ -1,9 +1,20 @@
 // The league lists and fresh standings, built from the league folders.
+#include <algorithm>
+
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
 
 namespace franchise {
+
+std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
+                                              const std::string& team) {
+  for (std::string_view rank : league::kRanksAToF) {
+    const std::vector<std::string> names = ui::ListFiles(folders.league(rank));
+    if (std::binary_search(names.begin(), names.end(), team)) return rank;
+  }
+  return std::nullopt;
+}
 
 void Franchise::BuildLeagueLists(bool findUserTeam) {
   for (std::string_view rank : league::kRanksFToA) {
@@ -12,12 +23,14 @@ void Franchise::BuildLeagueLists(bool findUserTeam) {
     teams.clear();
     table.clear();
     for (std::string& name : ui::ListFiles(links_.folders().league(rank))) {
-      if (findUserTeam && name == TeamName.caption()) MyRank.setCaption(std::string(rank));
       table.add("(0-0-0) " + name);
       teams.push_back(std::move(name));
       host().DoEvents();
     }
   }
+  if (!findUserTeam) return;
+  if (auto rank = LeagueHolding(links_.folders(), TeamName.caption()))
+    MyRank.setCaption(std::string(*rank));
 }
 
 void Franchise::GenSchedule() {

@@ -23,19 +23,30 @@ std::string StandingsFile(std::string_view rank) {
   return "StatRank" + std::string(1, rank.back()) + ".tvl";
 }
 
+// What the player is told when the saved franchise cannot be loaded: the
+// file, as found below the program folder, that needs looking at.
+std::string CannotRead(const league::Folders& folders, const std::filesystem::path& file) {
+  return "The saved franchise cannot be read: the file " +
+         file.lexically_relative(folders.program()).generic_string() +
+         " is damaged or cannot be opened. Nothing was loaded.";
+}
+
 }  // namespace
+
+std::optional<std::filesystem::path> TeamFilePath(const league::Folders& folders,
+                                                  const std::string& rank,
+                                                  const std::string& team) {
+  // Never let an edited name point outside the league folders.
+  if (!league::IsLeagueName(rank) || !league::TeamNameProblem(team).empty()) return std::nullopt;
+  return folders.league(rank) / team;
+}
 
 std::array<ui::Label*, 5> Franchise::savedCaptions() {
   return {&TeamName, &MyRank, &NextWeek, &Season, &Champion};
 }
 
 std::optional<std::filesystem::path> Franchise::userTeamFile() const {
-  // The captions may come from an edited settings file: never let them
-  // point outside the league folders.
-  if (!league::IsLeagueName(MyRank.caption()) ||
-      !league::TeamNameProblem(TeamName.caption()).empty())
-    return std::nullopt;
-  return links_.folders().league(MyRank.caption()) / TeamName.caption();
+  return TeamFilePath(links_.folders(), MyRank.caption(), TeamName.caption());
 }
 
 bool Franchise::SaveLines(const std::vector<std::string>& lead,
@@ -49,8 +60,9 @@ bool Franchise::SaveLines(const std::vector<std::string>& lead,
     tempList.push_back(std::move(record));
     host().DoEvents();
   }
+  // A roster that was not read whole is never written over its file.
   auto teamFile = userTeamFile();
-  return teamFile && league::SaveList(host(), tempList, *teamFile);
+  return !rosterPartial_ && teamFile && league::SaveList(host(), tempList, *teamFile);
 }
 
 void Franchise::HighButton3_Click() { SaveGame(); }
@@ -98,13 +110,21 @@ void Franchise::ReportUnsaved(const std::vector<std::string>& failed) {
 }
 
 void Startup::HighButton5_Click() {
-  if (league::ReadSetting(links_.folders(), "Team").empty()) {
+  const league::Folders& folders = links_.folders();
+  if (league::SettingsFileUnreadable(folders)) {
+    ui::Refuse(host(), CannotRead(folders, league::SettingsFile(folders)));
+    return;
+  }
+  if (league::ReadSetting(folders, "Team").empty()) {
     ui::Refuse(host(), "There is no saved franchise to load.");
     return;
   }
   ui::DisabledWhile busy = LongJob();
   Franchise& franchise = links_.franchise();
-  franchise.Restore();
+  if (auto damaged = franchise.Restore()) {
+    ui::Refuse(host(), CannotRead(folders, *damaged));
+    return;
+  }
   Frame1.setVisible(false);
   HighButton4.setVisible(false);
   HighButton5.setVisible(false);
@@ -112,13 +132,24 @@ void Startup::HighButton5_Click() {
   franchise.Show();
 }
 
-void Franchise::Restore() {
+std::optional<std::filesystem::path> Franchise::Restore() {
   const league::Folders& folders = links_.folders();
+  std::array<std::string, kSettingsKeys.size()> saved;
   for (size_t i = 0; i < kSettingsKeys.size(); ++i)
-    savedCaptions()[i]->setCaption(league::ReadSetting(folders, kSettingsKeys[i]));
+    saved[i] = league::ReadSetting(folders, kSettingsKeys[i]);
 
-  // Find the user's league first, so the roster is read from the folder that
-  // holds it even when the saved league is out of date.
+  // Nothing goes on the screen before the user's roster has been read whole,
+  // so a damaged team file loads nothing and no save can empty it. It is
+  // read from the league that holds it even when the saved league is out of
+  // date, as LoadNewTeams below finds it.
+  const std::string& team = saved[0];
+  const std::string rank(LeagueHolding(folders, team).value_or(saved[1]));
+  const auto teamFile = TeamFilePath(folders, rank, team);
+  std::vector<std::string> roster;
+  if (!teamFile || !league::LoadTeam(host(), roster, *teamFile) || roster.empty())
+    return teamFile.value_or(folders.league(rank) / team);
+
+  for (size_t i = 0; i < kSettingsKeys.size(); ++i) savedCaptions()[i]->setCaption(saved[i]);
   LoadNewTeams();
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
@@ -130,6 +161,7 @@ void Franchise::Restore() {
   Alerts.setItems(std::move(alerts));
   ReloadUserRoster();
   GetNextWeek();
+  return std::nullopt;
 }
 
 }  // namespace franchise

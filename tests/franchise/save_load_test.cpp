@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "franchise_fixture.h"
 #include "league/settings_file.h"
+#include "league/team_file.h"
 
 namespace test {
 namespace {
@@ -19,6 +23,25 @@ class SaveLoadTest : public FranchiseTest {
     screen.Season.setCaption("2");
     screen.Champion.setCaption("1");
   }
+
+  void CloseAndLoad() {
+    screen.Show();
+    screen.HighButton2.click();
+    startup.HighButton5.setVisible(true);
+    startup.HighButton5.click();
+  }
+
+  // "Load" refused, naming the file, and left the start screen up.
+  void ExpectRefused(const std::string& file) {
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(host.boxes[0].text, "The saved franchise cannot be read: the file " + file +
+                                      " is damaged or cannot be opened. Nothing was loaded.");
+    EXPECT_TRUE(startup.visible());
+    EXPECT_FALSE(screen.visible());
+  }
+
+  const std::filesystem::path teamFile = folder.league("Rank F") / "F3 Team";
 };
 
 TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {
@@ -126,6 +149,123 @@ TEST_F(SaveLoadTest, OffSeasonLoadShowsTheUsersOwnFigures) {
   EXPECT_EQ(screen.OppOverall.caption(), "73");
 }
 
+TEST_F(SaveLoadTest, ACrOnlyTeamFileLoadsWholeAndSavesBackWithCrLf) {
+  screen.SaveGame();
+  std::string text;
+  for (const std::string& record : TeamFile("Rank F", "F3 Team")) text += record + "\r";
+  GameFolder::Write(teamFile, text);
+  host.boxes.clear();
+  CloseAndLoad();
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(screen.MainList.size(), 6u);
+  EXPECT_EQ(screen.TrainList.size(), 5u);
+  EXPECT_EQ(screen.Label9.caption(), "73");
+  screen.SaveGame();
+  EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
+}
+
+TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsNoRows) {
+  screen.StatRankE.setItems({"(1-0-0) E0 Team"});
+  screen.Alerts.setItems({"line 1"});
+  screen.SaveGame();
+  GameFolder::Plant(folder.settings() / "StatRankF.tvl", Unreadable::Folder);
+  GameFolder::Plant(folder.settings() / "Alerts.tvl", Unreadable::Folder);
+  host.boxes.clear();
+  CloseAndLoad();
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_TRUE(screen.visible());
+  EXPECT_EQ(screen.StatRankF.count(), 0);
+  EXPECT_EQ(screen.Alerts.count(), 0);
+  EXPECT_EQ(screen.StatRankE.items(), std::vector<std::string>{"(1-0-0) E0 Team"});
+  EXPECT_EQ(screen.MainList.size(), 6u);
+}
+
+// Each kind of unreadable file in place of the settings file or the user's
+// team file: "Load" names it and loads nothing, and nothing is written.
+class UnreadableSaveTest : public SaveLoadTest, public testing::WithParamInterface<Unreadable> {
+ protected:
+  void SetUp() override {
+    SaveLoadTest::SetUp();
+    screen.SaveGame();
+    host.boxes.clear();
+    // What only the screen holds: a "Load" must not replace it.
+    screen.NextWeek.setCaption("Week 9");
+  }
+};
+
+TEST_P(UnreadableSaveTest, SettingsFileIsNamedByLoadAndReportedBySave) {
+  GameFolder::Plant(folder.settings() / "settings.tvl", GetParam());
+  const auto before = folder.Contents();
+  CloseAndLoad();
+  ExpectRefused("Settings/settings.tvl");
+  EXPECT_EQ(screen.NextWeek.caption(), "Week 9");
+  EXPECT_EQ(folder.Contents(), before);
+
+  // Its other keys would be lost: a save leaves it and says so.
+  host.boxes.clear();
+  screen.SaveGame();
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_EQ(host.boxes[0].text,
+            "The franchise could not be saved completely. Not written:\nsettings.tvl");
+  EXPECT_EQ(folder.Contents()["Settings/settings.tvl"], before.at("Settings/settings.tvl"));
+}
+
+TEST_P(UnreadableSaveTest, TeamFileIsNamedByLoadAndNeverEmptied) {
+  GameFolder::Plant(teamFile, GetParam());
+  const auto before = folder.Contents();
+  CloseAndLoad();
+  ExpectRefused("Teams/Rank F/F3 Team");
+  EXPECT_EQ(screen.NextWeek.caption(), "Week 9");
+  EXPECT_EQ(folder.Contents(), before);
+  // The screen keeps the whole roster it had; a save writes that, or nothing.
+  screen.SaveGame();
+  EXPECT_FALSE(std::filesystem::is_regular_file(teamFile) &&
+               TeamFile("Rank F", "F3 Team").size() != 11u);
+}
+
+// A season can also start over a team file that has become unreadable: the
+// roster it could not read is not saved over it.
+TEST_P(UnreadableSaveTest, ANewSeasonDoesNotSaveARosterItCouldNotRead) {
+  GameFolder::Plant(teamFile, GetParam());
+  const std::string before = folder.Contents().at("Teams/Rank F/F3 Team");
+  screen.NewSeason();
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"The franchise could not be saved completely. Not written:\n"
+                                     "the team file of F3 Team"});
+  EXPECT_EQ(folder.Contents().at("Teams/Rank F/F3 Team"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, testing::ValuesIn(kUnreadables),
+                         [](const auto& info) { return std::string(Describe(info.param)); });
+
+// A team file that opens but does not hold a whole roster is refused the
+// same way.
+TEST_F(SaveLoadTest, ATeamFileWithoutWholeRecordsLoadsNothing) {
+  for (const char* text : {"", "x\r\n"}) {
+    SCOPED_TRACE(text);
+    screen.SaveGame();
+    // No records at all, or eleven and a stray field.
+    GameFolder::Write(teamFile, *text ? GameFolder::Read(teamFile) + text : "");
+    const auto before = folder.Contents();
+    host.boxes.clear();
+    CloseAndLoad();
+    ExpectRefused("Teams/Rank F/F3 Team");
+    EXPECT_EQ(folder.Contents(), before);
+  }
+}
+
+TEST_F(SaveLoadTest, ATeamFileThePlayerMayNotReadLoadsNothing) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  screen.SaveGame();
+  ::chmod(teamFile.c_str(), 0);
+  host.boxes.clear();
+  CloseAndLoad();
+  ExpectRefused("Teams/Rank F/F3 Team");
+  screen.SaveGame();
+  ::chmod(teamFile.c_str(), 0600);
+  EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
+}
+
 TEST(LoadWithoutSave, RefusesWithAClearMessage) {
   GameFolder folder;
   ScriptedHost host;
@@ -135,6 +275,7 @@ TEST(LoadWithoutSave, RefusesWithAClearMessage) {
   screens.startup().HighButton5.click();
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+  EXPECT_EQ(host.boxes[0].text, "There is no saved franchise to load.");
   EXPECT_TRUE(screens.startup().visible());
   EXPECT_FALSE(screens.franchise().visible());
 }
