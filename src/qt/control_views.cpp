@@ -34,6 +34,20 @@ constexpr int kListRowPixels = 13;
 
 QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
+// What a list row or a caption shows of its text. No control is wide enough
+// for more than a few hundred characters, and a line of a hand-edited file
+// can run to a megabyte, which Qt would take seconds to lay out and paint.
+QString Shown(const std::string& text) {
+  constexpr qsizetype kShownChars = 1000;
+  // A character takes at most four bytes, so what lies beyond is never shown.
+  constexpr size_t kBytes = 4 * kShownChars;
+  QString shown =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(std::min(text.size(), kBytes)));
+  if (text.size() <= kBytes && shown.size() <= kShownChars) return shown;
+  shown.truncate(kShownChars);
+  return shown + QChar(0x2026);  // an ellipsis: there is more
+}
+
 QRect ToPixels(const ui::Rect& rect) {
   return QRect(Pixels(rect.left), Pixels(rect.top), Pixels(rect.width), Pixels(rect.height));
 }
@@ -281,14 +295,14 @@ void ShowItems(QListWidget& list, const std::vector<std::string>& items, int sel
   const QSignalBlocker quiet(list);
   const int count = static_cast<int>(items.size());
   const int shown = list.count();
-  auto same = [&](int row, int item) { return list.item(row)->text() == ToQt(items[item]); };
+  auto same = [&](int row, int item) { return list.item(row)->text() == Shown(items[item]); };
   int head = 0;
   while (head < shown && head < count && same(head, head)) ++head;
   int tail = 0;
   while (tail < shown - head && tail < count - head && same(shown - 1 - tail, count - 1 - tail))
     ++tail;
   for (int row = shown - tail - 1; row >= head; --row) delete list.takeItem(row);
-  for (int item = head; item < count - tail; ++item) list.insertItem(item, ToQt(items[item]));
+  for (int item = head; item < count - tail; ++item) list.insertItem(item, Shown(items[item]));
   if (selected == SelectedRow(list)) return;
   list.clearSelection();
   list.setCurrentRow(selected);
@@ -386,7 +400,7 @@ QWidget* Create(ui::Control& control, QWidget* parent) {
 void RefreshContent(ui::Control& control, QWidget& view) {
   switch (control.kind()) {
     case ui::Kind::Label:
-      static_cast<QLabel&>(view).setText(ToQt(static_cast<ui::Label&>(control).caption()));
+      static_cast<QLabel&>(view).setText(Shown(static_cast<ui::Label&>(control).caption()));
       return;
     case ui::Kind::Button:
       static_cast<QPushButton&>(view).setText(ToQt(static_cast<ui::Button&>(control).caption()));

@@ -290,6 +290,26 @@ TEST_F(FormWindowTest, ListsChangeOnlyTheRowsThatChanged) {
   EXPECT_EQ(list->item(1)->text(), "b");
 }
 
+// The largest line the file readers accept is a megabyte; Qt would take
+// seconds over it, so a row or caption shows its first thousand characters.
+TEST_F(FormWindowTest, AMegabyteRowOrCaptionShowsItsStart) {
+  const std::string line(1 << 20, 'x');
+  form.Rows.setItems({"a", line, "c"});
+  form.Note.setCaption(line);
+  QApplication::processEvents();
+  auto* list = view<QListWidget>(form.Rows);
+  const QString shown = QString(1000, 'x') + QChar(0x2026);
+  EXPECT_EQ(list->item(1)->text(), shown);
+  EXPECT_EQ(view<QLabel>(form.Note)->text(), shown);
+
+  // The shortened row still counts as unchanged, and a short one shows whole.
+  QListWidgetItem* kept = list->item(1);
+  form.Rows.setItems({"b", line, "c"});
+  QApplication::processEvents();
+  EXPECT_EQ(list->item(1), kept);
+  EXPECT_EQ(list->item(0)->text(), "b");
+}
+
 TEST_F(FormWindowTest, ARowCannotBeUnselectedByHand) {
   form.Rows.setSelected(1);
   QApplication::processEvents();
