@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -198,6 +200,27 @@ TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
     EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
     EXPECT_EQ(entry(), before);
   }
+}
+
+TEST(Readers, RefuseAFileThePlayerMayNotRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  GameFolder folder;
+  test::ScriptedHost host;
+  league::Folders folders(folder.path());
+  const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
+  ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
+  ASSERT_TRUE(league::WriteSetting(folders, "Team", "F3 Team"));
+  ::chmod(team.c_str(), 0);
+  ::chmod((folder.settings() / "settings.tvl").c_str(), 0);
+
+  std::vector<std::string> list;
+  EXPECT_FALSE(league::LoadTeam(host, list, team));
+  EXPECT_TRUE(list.empty());
+  EXPECT_TRUE(league::SettingsFileUnreadable(folders));
+  EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
+  ::chmod((folder.settings() / "settings.tvl").c_str(), 0600);
+  EXPECT_EQ(league::ReadSetting(folders, "Team"), "F3 Team");
+  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
 }
 
 TEST(LoadSettingsList, EachFieldIsOneItem) {
