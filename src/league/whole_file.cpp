@@ -3,18 +3,21 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
-#include <random>
 #include <system_error>
 
 namespace league {
 namespace {
 
-// A hidden name beside `target` that no earlier write used: ".<name>.<hex>.tmp".
-std::filesystem::path TempName(const std::filesystem::path& target, std::random_device& random) {
-  const std::uint64_t draw = (std::uint64_t{random()} << 32) | random();
+// A hidden name beside `target`, fresh at each call: ".<name>.<clock reading
+// and attempt, in hex>.tmp". It need not be secret, as the exclusive creation
+// below refuses anything already at the name.
+std::filesystem::path TempName(const std::filesystem::path& target, int attempt) {
+  const auto clock =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::array<char, 16> hex{};
-  const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), draw, 16).ptr;
+  const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), clock + attempt, 16).ptr;
   return target.parent_path() /
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
 }
@@ -22,9 +25,8 @@ std::filesystem::path TempName(const std::filesystem::path& target, std::random_
 // Opens a new temporary file for `target`. Exclusive creation ("x") fails on
 // anything already at the name, a link included, instead of following it.
 std::FILE* CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
-  std::random_device random;
   for (int attempt = 0; attempt < 8; ++attempt) {
-    temp = TempName(target, random);
+    temp = TempName(target, attempt);
     errno = 0;
     if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
     if (errno != EEXIST) return nullptr;  // a missing folder, no permission...
