@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "bench_qt_application.h"
 #include "bench_support.h"
 #include "qt/form_window.h"
+#include "qt_application.h"
 #include "ui/controls.h"
 
 namespace {
@@ -20,7 +20,7 @@ class ListForm : public ui::Form {
 
 // A list filled and drawn: the window's sync and one paint.
 void ShowRows(benchmark::State& state, const std::vector<std::string>& rows) {
-  bench::StartApplication();
+  bench::StartOffscreenApplication();
   bench::QuietHost host;
   ListForm form(host);
   qtfront::FormWindow window(form);
