@@ -6,17 +6,34 @@
 #include <cstdlib>
 
 namespace league {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
 
 double LeadingNumber(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  size_t start = i;
+  const size_t start = i;
+  const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  bool digits = false;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
+  const size_t wholeStart = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  const size_t wholeDigits = i - wholeStart;
+  // The files hold plain whole numbers nearly always: summed directly they
+  // are exact below 2^53, the very value strtod gives, at a fraction of
+  // its cost.
+  constexpr size_t kExactDigits = 15;
+  if (wholeDigits > 0 && wholeDigits <= kExactDigits && (i == text.size() || text[i] != '.')) {
+    long long whole = 0;
+    for (char digit : text.substr(wholeStart, wholeDigits)) whole = whole * 10 + (digit - '0');
+    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
+  }
+  bool digits = wholeDigits > 0;
   if (i < text.size() && text[i] == '.') {
     ++i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, digits = true;
+    while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
   }
   if (!digits) return 0;
   return std::strtod(std::string(text.substr(start, i - start)).c_str(), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "league/basic_text.h"
@@ -94,6 +95,35 @@ TEST(BasicText, LeadingNumberAndRounding) {
   EXPECT_EQ(league::LeadingInt("-99999999999"), -league::kNumberLimit);
   for (auto [text, value] : {std::pair{"-", 0}, {".5", 0}, {"+5", 5}, {" 12", 12}, {"7.5x", 8}})
     EXPECT_EQ(league::LeadingInt(text), value) << text;
+}
+
+TEST(BasicText, LeadingNumberAgreesAcrossPlainAndGeneralForms) {
+  struct Case {
+    const char* text;
+    double number;
+    int whole;
+  };
+  const Case cases[] = {
+      {"007", 7, 7},
+      {"+7", 7, 7},
+      {" \t42,Y", 42, 42},
+      {"12.", 12, 12},
+      {"12.5", 12.5, 12},
+      {"13.5", 13.5, 14},
+      {"-13.5x", -13.5, -14},
+      {"1e5", 1, 1},
+      {"+.5", 0.5, 0},
+      {"-x", 0, 0},
+      {"999999999999999", 999999999999999, league::kNumberLimit},
+      // Past fifteen digits the value is the nearest double, not the digits.
+      {"9007199254740993", 9007199254740992, league::kNumberLimit},
+      {"-12345678901234567890", -12345678901234567890.0, -league::kNumberLimit},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(league::LeadingNumber(c.text), c.number) << c.text;
+    EXPECT_EQ(league::LeadingInt(c.text), c.whole) << c.text;
+  }
+  EXPECT_TRUE(std::signbit(league::LeadingNumber("-0")));
 }
 
 }  // namespace
