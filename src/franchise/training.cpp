@@ -36,9 +36,10 @@ void Franchise::TrainThem(std::vector<std::string>& theTeam, const std::filesyst
       if (auto amount = AgeAmount(age))
         theTeam[i] = league::UpdatePlayerField(theTeam[i], rating, std::to_string(*amount));
     };
-    if (league::GetPlayerField(theTeam[i], Field::Training) == "Y" && league::RandomInt(100) <= 65)
+    if (league::PlayerFieldView(theTeam[i], Field::Training) == "Y" && league::RandomInt(100) <= 65)
       train(kTrainingTable[league::RandomInt(5) - 1]);
-    if (league::GetPlayerField(theTeam[i], Field::Position) == "GO" && league::RandomInt(100) <= 20)
+    if (league::PlayerFieldView(theTeam[i], Field::Position) == "GO" &&
+        league::RandomInt(100) <= 20)
       train(kGoalieTable[league::RandomInt(2) - 1]);
     if (NextWeek.caption() == "Week 10")
       theTeam[i] = league::UpdatePlayerField(theTeam[i], Field::Age, "1");

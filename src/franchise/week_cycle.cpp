@@ -79,7 +79,7 @@ bool Franchise::LineupReady() {
   constexpr std::array<std::string_view, 6> kPositions = {"GO", "LD", "RD", "RF", "CF", "LF"};
   std::array<int, 6> counts{};
   for (size_t i = 0; i < MainList.size(); ++i) {
-    const std::string position = league::GetPlayerField(MainList[i], league::Field::Position);
+    const std::string_view position = league::PlayerFieldView(MainList[i], league::Field::Position);
     for (size_t k = 0; k < kPositions.size(); ++k)
       if (position == kPositions[k]) ++counts[k];
     host().DoEvents();

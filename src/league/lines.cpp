@@ -31,7 +31,7 @@ void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {
   // The count is taken once, but a handler run meanwhile may shorten the list.
   const size_t count = roster.size();
   for (size_t i = 0; i < count && i < roster.size(); ++i) {
-    const std::string position = GetPlayerField(roster[i], Field::Position);
+    const std::string position(PlayerFieldView(roster[i], Field::Position));
     if (position == "GO") {
       roster[i] = UpdatePlayerField(roster[i], Field::Training, "N");
       continue;
@@ -39,7 +39,7 @@ void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {
     // The first row is never a j: it is compared only while i is 0.
     for (size_t j = count - 1; j >= 1; --j) {
       if (i >= roster.size()) return;
-      if (j != i && j < roster.size() && GetPlayerField(roster[j], Field::Position) == position)
+      if (j != i && j < roster.size() && PlayerFieldView(roster[j], Field::Position) == position)
         ChooseBetween(roster[i], roster[j]);
       pump.DoEvents();
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <optional>
 
 #include "league/basic_text.h"
 #include "league/random.h"
@@ -18,67 +18,93 @@ constexpr int kPosition = static_cast<int>(Field::Position);
 constexpr int kOverall = static_cast<int>(Field::Overall);
 constexpr int kPassing = static_cast<int>(Field::Passing);
 
-std::vector<std::string> SplitAtCommas(std::string_view record) {
-  std::vector<std::string> fields;
+// The first nine fields of a record, and what follows them (from the comma
+// after the ninth, for a record with more), all viewed in place. False for a
+// record of fewer than nine fields.
+bool SplitRecord(std::string_view record, std::array<std::string_view, kFieldCount>& fields,
+                 std::string_view& rest) {
   size_t start = 0;
-  for (size_t comma; (comma = record.find(',', start)) != std::string_view::npos; start = comma + 1)
-    fields.emplace_back(record.substr(start, comma - start));
-  fields.emplace_back(record.substr(start));
-  return fields;
+  for (int i = 0; i + 1 < kFieldCount; ++i) {
+    const size_t comma = record.find(',', start);
+    if (comma == std::string_view::npos) return false;
+    fields[i] = record.substr(start, comma - start);
+    start = comma + 1;
+  }
+  const size_t end = std::min(record.find(',', start), record.size());
+  fields[kFieldCount - 1] = record.substr(start, end - start);
+  rest = record.substr(end);
+  return true;
 }
 
-std::string JoinWithCommas(const std::vector<std::string>& fields) {
-  std::string record;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) record += ',';
-    record += fields[i];
-  }
-  return record;
+void AppendNumber(std::string& text, int number) {
+  char digits[12];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
 }
+
+// What LeadingInt reads back from the text of `number`.
+int AsRead(int number) { return std::clamp(number, -kNumberLimit, kNumberLimit); }
 
 bool IsAmount(Field field) { return field >= Field::Passing && field <= Field::Age; }
 
 }  // namespace
 
-std::string GetPlayerField(std::string_view record, Field field) {
+std::string_view PlayerFieldView(std::string_view record, Field field) {
   const int index = static_cast<int>(field);
   size_t start = 0;
   for (int i = 0; i < index; ++i) {
     size_t comma = record.find(',', start);
-    if (comma == std::string_view::npos) return "";
+    if (comma == std::string_view::npos) return {};
     start = comma + 1;
   }
-  return std::string(record.substr(start, record.find(',', start) - start));
+  return record.substr(start, record.find(',', start) - start);
+}
+
+std::string GetPlayerField(std::string_view record, Field field) {
+  return std::string(PlayerFieldView(record, field));
 }
 
 int PlayerNumber(std::string_view record, Field field) {
-  return LeadingInt(GetPlayerField(record, field));
+  return LeadingInt(PlayerFieldView(record, field));
 }
 
 std::string UpdatePlayerField(std::string_view record, Field field, std::string_view value) {
   if (record.empty()) return "";
-  std::vector<std::string> fields = SplitAtCommas(record);
-  if (fields.size() < kFieldCount) return std::string(record);
+  // Hot in every week: the fields are viewed in place and only the numbers
+  // that change are written anew, straight into the one result.
+  std::array<std::string_view, kFieldCount> fields;
+  std::string_view rest;
+  if (!SplitRecord(record, fields, rest)) return std::string(record);
+  std::array<std::optional<int>, kFieldCount> numbers;
 
   const int index = static_cast<int>(field);
   if (IsAmount(field)) {
     const int amount = static_cast<int>(
         std::clamp(std::floor(LeadingNumber(value)), double(-kNumberLimit), double(kNumberLimit)));
-    fields[index] = std::to_string(LeadingInt(fields[index]) + amount);
+    numbers[index] = LeadingInt(fields[index]) + amount;
   } else if (field == Field::Training) {
-    fields[index] = std::string(value);
+    fields[index] = value;
   }
 
   std::array<int, 4> ratings{};  // Passing, Shooting, Defense, Agility
   for (int i = 0; i < 4; ++i) {
-    int rating = LeadingInt(fields[kPassing + i]);
-    if (rating > kRatingCap) fields[kPassing + i] = std::to_string(rating = kRatingCap);
+    std::optional<int>& number = numbers[kPassing + i];
+    int rating = number ? AsRead(*number) : LeadingInt(fields[kPassing + i]);
+    if (rating > kRatingCap) number = rating = kRatingCap;
     ratings[i] = rating;
   }
-  if (auto overall =
-          OverallByRule(fields[kPosition], ratings[0], ratings[1], ratings[2], ratings[3]))
-    fields[kOverall] = std::to_string(*overall);
-  return JoinWithCommas(fields);
+  numbers[kOverall] =
+      OverallByRule(fields[kPosition], ratings[0], ratings[1], ratings[2], ratings[3]);
+
+  std::string updated;
+  updated.reserve(record.size() + value.size() + 32);
+  for (int i = 0; i < kFieldCount; ++i) {
+    if (i > 0) updated += ',';
+    if (numbers[i])
+      AppendNumber(updated, *numbers[i]);
+    else
+      updated += fields[i];
+  }
+  return updated.append(rest);
 }
 
 std::optional<int> OverallByRule(std::string_view position, int passing, int shooting, int defense,
@@ -111,9 +137,8 @@ std::string PlayerRecordOf(std::string_view name, std::string_view position,
   record.append(name).append(",").append(position);
   for (int value : {current.CurOverall, current.CurPassing, current.CurShooting, current.CurDefense,
                     current.CurAgility, current.CurAge}) {
-    char digits[12];
     record += ',';
-    record.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    AppendNumber(record, value);
   }
   return record.append(",").append(training);
 }

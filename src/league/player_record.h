@@ -15,6 +15,8 @@ enum class Field { Name, Position, Overall, Passing, Shooting, Defense, Agility,
 // The text of `field` in `record`, or "" for an empty record or a record too
 // short to hold the field.
 std::string GetPlayerField(std::string_view record, Field field);
+// The same text viewed inside `record`, for reading it where it lies.
+std::string_view PlayerFieldView(std::string_view record, Field field);
 
 // A numeric field read as a number: its leading number, "" counting as 0.
 int PlayerNumber(std::string_view record, Field field);

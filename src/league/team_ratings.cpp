@@ -23,7 +23,7 @@ void RateTeam(ui::Pump& pump, const std::vector<std::string>& roster, TeamRating
       stopped = true;
       break;
     }
-    const std::string position = GetPlayerField(row, Field::Position);
+    const std::string_view position = PlayerFieldView(row, Field::Position);
     if (position == "CF" || position == "RF" || position == "LF") {
       offense += PlayerNumber(row, Field::Overall);
       ++forwards;

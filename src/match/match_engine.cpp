@@ -7,7 +7,7 @@
 namespace match {
 
 bool PlaysInMatch(std::string_view record) {
-  return league::GetPlayerField(record, league::Field::Training) == "N";
+  return league::PlayerFieldView(record, league::Field::Training) == "N";
 }
 
 void MatchEngine::ClearLineups() {
