@@ -34,7 +34,7 @@ void Franchise::TrainThem(std::vector<std::string>& theTeam, const std::filesyst
     auto train = [&](Field rating) {
       const int age = league::PlayerNumber(theTeam[i], Field::Age);
       if (auto amount = AgeAmount(age))
-        theTeam[i] = league::UpdatePlayerField(theTeam[i], rating, std::to_string(*amount));
+        league::UpdatePlayerFieldInPlace(theTeam[i], rating, std::to_string(*amount));
     };
     if (league::PlayerFieldView(theTeam[i], Field::Training) == "Y" && league::RandomInt(100) <= 65)
       train(kTrainingTable[league::RandomInt(5) - 1]);
@@ -42,7 +42,7 @@ void Franchise::TrainThem(std::vector<std::string>& theTeam, const std::filesyst
         league::RandomInt(100) <= 20)
       train(kGoalieTable[league::RandomInt(2) - 1]);
     if (NextWeek.caption() == "Week 10")
-      theTeam[i] = league::UpdatePlayerField(theTeam[i], Field::Age, "1");
+      league::UpdatePlayerFieldInPlace(theTeam[i], Field::Age, "1");
     host().DoEvents();
   }
   // The user's lines stay as the user set them; the team is told by its own

@@ -11,6 +11,8 @@ namespace league {
 // follows the last line end. Quotes are plain characters: the game never
 // writes them.
 std::vector<std::string> SplitFields(std::string_view text);
+// The same fields viewed inside `text`.
+std::vector<std::string_view> FieldViews(std::string_view text);
 
 // The lines of a text, each without its end: CR LF, LF alone or CR alone,
 // whichever editor wrote the file.

@@ -1,5 +1,7 @@
 #include "league/lines.h"
 
+#include <utility>
+
 #include "league/basic_text.h"
 #include "league/exchange_pass.h"
 #include "league/player_record.h"
@@ -13,10 +15,9 @@ int OverallOf(const std::string& record) { return PlayerNumber(record, Field::Ov
 // plays only when strictly better, and the two always change rows.
 void ChooseBetween(std::string& rowI, std::string& rowJ) {
   const bool iBetter = OverallOf(rowI) > OverallOf(rowJ);
-  std::string newI = UpdatePlayerField(rowJ, Field::Training, iBetter ? "Y" : "N");
-  std::string newJ = UpdatePlayerField(rowI, Field::Training, iBetter ? "N" : "Y");
-  rowI = std::move(newI);
-  rowJ = std::move(newJ);
+  std::swap(rowI, rowJ);
+  UpdatePlayerFieldInPlace(rowI, Field::Training, iBetter ? "Y" : "N");
+  UpdatePlayerFieldInPlace(rowJ, Field::Training, iBetter ? "N" : "Y");
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {
   for (size_t i = 0; i < count && i < roster.size(); ++i) {
     const std::string position(PlayerFieldView(roster[i], Field::Position));
     if (position == "GO") {
-      roster[i] = UpdatePlayerField(roster[i], Field::Training, "N");
+      UpdatePlayerFieldInPlace(roster[i], Field::Training, "N");
       continue;
     }
     // The first row is never a j: it is compared only while i is 0.

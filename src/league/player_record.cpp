@@ -18,27 +18,31 @@ constexpr int kPosition = static_cast<int>(Field::Position);
 constexpr int kOverall = static_cast<int>(Field::Overall);
 constexpr int kPassing = static_cast<int>(Field::Passing);
 
-// The first nine fields of a record, and what follows them (from the comma
-// after the ninth, for a record with more), all viewed in place. False for a
-// record of fewer than nine fields.
-bool SplitRecord(std::string_view record, std::array<std::string_view, kFieldCount>& fields,
-                 std::string_view& rest) {
+// Where a field lies in its record.
+struct FieldSpan {
   size_t start = 0;
-  for (int i = 0; i + 1 < kFieldCount; ++i) {
-    const size_t comma = record.find(',', start);
-    if (comma == std::string_view::npos) return false;
-    fields[i] = record.substr(start, comma - start);
-    start = comma + 1;
+  size_t size = 0;
+};
+
+// Where the first nine fields of a record lie. False for a record of fewer
+// than nine fields.
+bool SplitRecord(std::string_view record, std::array<FieldSpan, kFieldCount>& fields) {
+  size_t start = 0;
+  int found = 0;
+  for (size_t at = 0; at < record.size() && found + 1 < kFieldCount; ++at) {
+    if (record[at] != ',') continue;
+    fields[found++] = {start, at - start};
+    start = at + 1;
   }
-  const size_t end = std::min(record.find(',', start), record.size());
-  fields[kFieldCount - 1] = record.substr(start, end - start);
-  rest = record.substr(end);
+  if (found + 1 < kFieldCount) return false;
+  fields[found] = {start, std::min(record.find(',', start), record.size()) - start};
   return true;
 }
 
-void AppendNumber(std::string& text, int number) {
-  char digits[12];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+// The decimal text of `number`, written into `digits`.
+std::string_view NumberText(int number, std::array<char, 12>& digits) {
+  const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+  return {digits.data(), static_cast<size_t>(end - digits.data())};
 }
 
 // What LeadingInt reads back from the text of `number`.
@@ -68,43 +72,46 @@ int PlayerNumber(std::string_view record, Field field) {
 }
 
 std::string UpdatePlayerField(std::string_view record, Field field, std::string_view value) {
-  if (record.empty()) return "";
-  // Hot in every week: the fields are viewed in place and only the numbers
-  // that change are written anew, straight into the one result.
-  std::array<std::string_view, kFieldCount> fields;
-  std::string_view rest;
-  if (!SplitRecord(record, fields, rest)) return std::string(record);
+  std::string updated(record);
+  UpdatePlayerFieldInPlace(updated, field, value);
+  return updated;
+}
+
+void UpdatePlayerFieldInPlace(std::string& record, Field field, std::string_view value) {
+  // Hot in every week: the fields are read where they lie and only those
+  // that change are rewritten, mostly with text of the same length.
+  std::array<FieldSpan, kFieldCount> spans;
+  if (!SplitRecord(record, spans)) return;
+  auto text = [&record, &spans](int i) {
+    return std::string_view(record).substr(spans[i].start, spans[i].size);
+  };
   std::array<std::optional<int>, kFieldCount> numbers;
 
   const int index = static_cast<int>(field);
   if (IsAmount(field)) {
     const int amount = static_cast<int>(
         std::clamp(std::floor(LeadingNumber(value)), double(-kNumberLimit), double(kNumberLimit)));
-    numbers[index] = LeadingInt(fields[index]) + amount;
-  } else if (field == Field::Training) {
-    fields[index] = value;
+    numbers[index] = LeadingInt(text(index)) + amount;
   }
-
   std::array<int, 4> ratings{};  // Passing, Shooting, Defense, Agility
   for (int i = 0; i < 4; ++i) {
     std::optional<int>& number = numbers[kPassing + i];
-    int rating = number ? AsRead(*number) : LeadingInt(fields[kPassing + i]);
+    int rating = number ? AsRead(*number) : LeadingInt(text(kPassing + i));
     if (rating > kRatingCap) number = rating = kRatingCap;
     ratings[i] = rating;
   }
   numbers[kOverall] =
-      OverallByRule(fields[kPosition], ratings[0], ratings[1], ratings[2], ratings[3]);
+      OverallByRule(text(kPosition), ratings[0], ratings[1], ratings[2], ratings[3]);
 
-  std::string updated;
-  updated.reserve(record.size() + value.size() + 32);
-  for (int i = 0; i < kFieldCount; ++i) {
-    if (i > 0) updated += ',';
-    if (numbers[i])
-      AppendNumber(updated, *numbers[i]);
-    else
-      updated += fields[i];
+  // Back to front, so the fields before a change stay where they lie.
+  for (int i = kFieldCount - 1; i >= 0; --i) {
+    if (i == index && field == Field::Training) {
+      record.replace(spans[i].start, spans[i].size, value);
+    } else if (numbers[i]) {
+      std::array<char, 12> digits;
+      record.replace(spans[i].start, spans[i].size, NumberText(*numbers[i], digits));
+    }
   }
-  return updated.append(rest);
 }
 
 std::optional<int> OverallByRule(std::string_view position, int passing, int shooting, int defense,
@@ -137,10 +144,11 @@ std::string PlayerRecordOf(std::string_view name, std::string_view position,
   record.append(name).append(",").append(position);
   for (int value : {current.CurOverall, current.CurPassing, current.CurShooting, current.CurDefense,
                     current.CurAgility, current.CurAge}) {
-    record += ',';
-    AppendNumber(record, value);
+    std::array<char, 12> digits;
+    record.append(",").append(NumberText(value, digits));
   }
-  return record.append(",").append(training);
+  record.append(",").append(training);
+  return record;
 }
 
 }  // namespace league

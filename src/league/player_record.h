@@ -27,6 +27,8 @@ int PlayerNumber(std::string_view record, Field field);
 // recomputed. An empty record gives ""; a record of fewer than nine fields is
 // not a whole player and comes back unchanged.
 std::string UpdatePlayerField(std::string_view record, Field field, std::string_view value);
+// The same change made to `record` where it lies.
+void UpdatePlayerFieldInPlace(std::string& record, Field field, std::string_view value);
 
 // The Overall of a player at `position` (goalies: the mean of Defense and
 // Passing; defensemen: of Defense, Passing and Agility; forwards: of

@@ -1,43 +1,56 @@
 #include "league/team_file.h"
 
+#include <span>
+#include <string_view>
+
 #include "league/file_fields.h"
 #include "league/whole_file.h"
 
 namespace league {
 namespace {
-constexpr int kFieldsPerRecord = 9;
+
+constexpr size_t kFieldsPerRecord = 9;
+
+// The fields of one record joined, made in one piece.
+std::string JoinFields(std::span<const std::string_view> fields) {
+  size_t size = fields.size() - 1;
+  for (std::string_view field : fields) size += field.size();
+  std::string record;
+  record.reserve(size);
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += fields[i];
+  }
+  return record;
 }
+
+}  // namespace
 
 bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
               const std::filesystem::path& path) {
   // The list as it stands now is what gets written, whatever a handler run
-  // meanwhile does to it.
-  const std::vector<std::string> items = list;
+  // meanwhile does to it: the text is made before the screens run.
+  const size_t count = list.size();
+  size_t size = 0;
+  for (const std::string& item : list) size += item.size() + 2;
   std::string text;
-  for (const std::string& item : items) {
-    text += item;
-    text += "\r\n";
-    pump.DoEvents();
-  }
+  text.reserve(size);
+  for (const std::string& item : list) text.append(item).append("\r\n");
+  for (size_t i = 0; i < count; ++i) pump.DoEvents();
   return WriteWholeFile(path, text);
 }
 
 bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
   std::string text;
   if (ReadWholeFile(path, text) != FileState::Read) return false;
-  std::string record;
-  int fields = 0;
-  for (const std::string& field : SplitFields(text)) {
-    if (fields > 0) record += ',';
-    record += field;
+  const std::vector<std::string_view> fields = FieldViews(text);
+  for (size_t i = 0; i < fields.size(); ++i) {
     pump.DoEvents();
-    if (++fields == kFieldsPerRecord) {
-      list.push_back(std::move(record));
-      record.clear();
-      fields = 0;
-    }
+    if ((i + 1) % kFieldsPerRecord == 0)
+      list.push_back(
+          JoinFields(std::span(fields).subspan(i + 1 - kFieldsPerRecord, kFieldsPerRecord)));
   }
-  return fields == 0;
+  return fields.size() % kFieldsPerRecord == 0;
 }
 
 }  // namespace league
