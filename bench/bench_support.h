@@ -56,7 +56,9 @@ void ReportAgainstBareIO(benchmark::State& state, const std::string& job,
                          std::chrono::steady_clock::duration timed,
                          std::chrono::steady_clock::duration bare);
 
-// A temporary program folder with the league and settings folders.
+// A temporary program folder with the league and settings folders, made in
+// the system's temporary folder: TMPDIR, when set, chooses it, so the same
+// run can be made on a disk (/tmp) and in memory (/dev/shm).
 class ScratchFolder {
  public:
   ScratchFolder();
