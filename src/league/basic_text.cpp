@@ -4,33 +4,51 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace league {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+struct PlainWhole {
+  long long magnitude = 0;
+  bool negative = false;
+};
+
+// The leading number when it is whole digits alone, as the files hold
+// nearly always, read directly. Up to fifteen digits it is exact as a
+// double, the very value strtod gives; anything else is left to the
+// general rule.
+std::optional<PlainWhole> ReadPlainWhole(std::string_view text) {
+  constexpr size_t kExactDigits = 15;
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  PlainWhole whole;
+  whole.negative = i < text.size() && text[i] == '-';
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  const size_t first = i;
+  for (; i < text.size() && IsDigit(text[i]) && i - first <= kExactDigits; ++i)
+    whole.magnitude = whole.magnitude * 10 + (text[i] - '0');
+  const size_t digits = i - first;
+  if (digits == 0 || digits > kExactDigits || (i < text.size() && text[i] == '.'))
+    return std::nullopt;
+  return whole;
+}
+
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
+  if (auto whole = ReadPlainWhole(text)) {
+    const double magnitude = static_cast<double>(whole->magnitude);
+    return whole->negative ? -magnitude : magnitude;
+  }
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  const size_t start = i;
-  const bool negative = i < text.size() && text[i] == '-';
+  size_t start = i;
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  const size_t wholeStart = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
-  const size_t wholeDigits = i - wholeStart;
-  // The files hold plain whole numbers nearly always: summed directly they
-  // are exact below 2^53, the very value strtod gives, at a fraction of
-  // its cost.
-  constexpr size_t kExactDigits = 15;
-  if (wholeDigits > 0 && wholeDigits <= kExactDigits && (i == text.size() || text[i] != '.')) {
-    long long whole = 0;
-    for (char digit : text.substr(wholeStart, wholeDigits)) whole = whole * 10 + (digit - '0');
-    return negative ? -static_cast<double>(whole) : static_cast<double>(whole);
-  }
-  bool digits = wholeDigits > 0;
+  bool digits = false;
+  while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
   if (i < text.size() && text[i] == '.') {
     ++i;
     while (i < text.size() && IsDigit(text[i])) ++i, digits = true;
@@ -40,6 +58,10 @@ double LeadingNumber(std::string_view text) {
 }
 
 int LeadingInt(std::string_view text) {
+  if (auto whole = ReadPlainWhole(text)) {
+    const long long value = whole->negative ? -whole->magnitude : whole->magnitude;
+    return static_cast<int>(std::clamp<long long>(value, -kNumberLimit, kNumberLimit));
+  }
   return std::clamp(RoundHalfEven(LeadingNumber(text)), -kNumberLimit, kNumberLimit);
 }
 
