@@ -23,9 +23,7 @@ void ChooseBetween(std::string& rowI, std::string& rowJ) {
 }  // namespace
 
 void SortByOverall(std::vector<std::string>& roster) {
-  ExchangePass(roster, [](const std::string& a, const std::string& b) {
-    return OverallOf(a) > OverallOf(b);
-  });
+  ExchangePass(roster, OverallOf, [](int a, int b) { return a > b; });
 }
 
 void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {

@@ -54,10 +54,18 @@ std::string AddResult(std::string_view row, std::string_view result) {
 }
 
 void SortStandings(std::vector<std::string>& rows) {
-  ExchangePass(rows, [](const std::string& a, const std::string& b) {
-    Row i = ReadRow(a), j = ReadRow(b);
-    return i.wins > j.wins || (i.wins == j.wins && i.losses < j.losses);
-  });
+  struct Record {
+    int wins, losses;
+  };
+  ExchangePass(
+      rows,
+      [](const std::string& row) {
+        const Row read = ReadRow(row);
+        return Record{read.wins, read.losses};
+      },
+      [](Record i, Record j) {
+        return i.wins > j.wins || (i.wins == j.wins && i.losses < j.losses);
+      });
 }
 
 }  // namespace league
