@@ -1,0 +1,22 @@
+#pragma once
+// The invariants of a franchise on disk and on screen, for tests that play
+// long or are cut short: each problem found is one line of text.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "franchise/franchise_screen.h"
+
+namespace test {
+
+// Every visible entry of the league folders is a team file of eleven whole
+// players, no name is in two leagues, there are 36 teams, six in each league
+// when `sixEach`, and the settings folder shows only the game's own files.
+std::vector<std::string> LeagueProblems(const std::filesystem::path& program, bool sixEach = true);
+
+// Each league's standings name its teams, each once, and book as many wins
+// as losses; the user's team is in the league the screen names.
+std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
+                                           const std::filesystem::path& program);
+
+}  // namespace test
