@@ -47,6 +47,10 @@ void Franchise::HighButton1_Click() {
   } else if (seasonEnds) {
     SimMode = false;
     Command5.setVisible(false);
+    // Saved before any team moves: a program ended midway comes back to the
+    // off season with its final standings and finishes it, each team moving
+    // once, instead of an older week beside leagues already changed.
+    ReportUnsaved(WriteFranchise());
     theOffSeason();
     Hide();
   }

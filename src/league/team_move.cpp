@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "league/team_name.h"
-#include "league/whole_file.h"
 
 namespace league {
 
@@ -15,11 +14,10 @@ bool MoveTeamFile(const Folders& folders, std::string_view name, std::string_vie
   std::error_code error;
   if (std::filesystem::exists(destination, error) || error) return false;
   if (!std::filesystem::is_regular_file(source, error)) return false;
-  std::string text;
-  if (ReadWholeFile(source, text) != FileState::Read || !WriteWholeFile(destination, text))
-    return false;
-  std::filesystem::remove(source, error);
-  return true;
+  // One rename: a program ended at any moment leaves the team in exactly
+  // one of the two leagues, never in both.
+  std::filesystem::rename(source, destination, error);
+  return !error;
 }
 
 }  // namespace league

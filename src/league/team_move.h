@@ -6,8 +6,8 @@
 
 namespace league {
 
-// Moves the team file `name` from league `from` to league `to`: copied first,
-// the old file deleted only once the copy stands. Nothing moves when the
+// Moves the team file `name` from league `from` to league `to` in one step,
+// so it is never in both or neither. Nothing moves when the
 // name is not a safe team file name (the names come from files a player can
 // edit), the file is missing, or the destination already holds that name.
 // Returns whether the team moved.

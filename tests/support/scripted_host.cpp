@@ -30,6 +30,7 @@ void ScriptedHost::WaitUntil(const std::function<bool()>& done) {
 
 ui::Answer ScriptedHost::MessageBox(const std::string& text, ui::Icon icon, ui::Buttons buttons) {
   boxes.push_back({text, icon, buttons});
+  if (onBox) onBox(text);
   if (buttons == ui::Buttons::Ok) return ui::Answer::Ok;
   if (answers.empty()) {
     ADD_FAILURE() << "no scripted answer for: " << text;

@@ -28,6 +28,9 @@ class ScriptedHost : public ui::Host {
   std::deque<std::string> inputs;
   std::vector<ShownBox> boxes;
   std::vector<std::string> prompts;
+  // Runs as each box is shown, after it is recorded; a test may throw
+  // ProgramEnded from it to end the program in the midst of a job.
+  std::function<void(const std::string& text)> onBox;
 
   // Actions a user would take, run one per DoEvents or wait step.
   std::deque<std::function<void()>> actions;

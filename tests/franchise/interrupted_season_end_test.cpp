@@ -1,0 +1,63 @@
+// A program ended in the midst of the season's end, after some teams have
+// moved and before the new season is saved: "Load" must come back to a
+// position from which the game finishes the season's end, each team moving
+// once, and leaves six teams in every league.
+#include "franchise_fixture.h"
+#include "league/settings_file.h"
+#include "league_checks.h"
+
+namespace test {
+namespace {
+
+class InterruptedSeasonEndTest : public FranchiseTest {
+ protected:
+  franchise::Franchise& screen = screens.franchise();
+
+  // The user's "A0 Team" has won "Rank A"; every league's "0" team is
+  // first and its "5" team last. Saved at week 1, as "New Season" left it.
+  void SetUp() override {
+    StartFranchise("A0 Team", 80);
+    WriteTeam("Rank A", "A0 Team");
+    screen.MyRank.setCaption("Rank A");
+    screen.SaveGame();
+    for (char letter = 'A'; letter <= 'F'; ++letter) {
+      std::vector<std::string> rows;
+      for (int i = 0; i < 6; ++i)
+        rows.push_back("(" + std::to_string(10 - i) + "-" + std::to_string(i) + "-0) " +
+                       std::string(1, letter) + std::to_string(i) + " Team");
+      screen.standings(std::string("Rank ") + letter).setItems(rows);
+    }
+    screen.NextWeek.setCaption("Off Season");
+    screen.SimMode = true;
+  }
+};
+
+TEST_F(InterruptedSeasonEndTest, LoadFinishesTheSeasonsEndWithEveryTeamMovedOnce) {
+  // The champion's word comes before "Rank A"'s last goes down: the program
+  // ends there, with "B0 Team" already up and "A5 Team" not yet down.
+  host.onBox = [](const std::string& text) {
+    if (text.starts_with("Congrats!")) throw ProgramEnded{};
+  };
+  EXPECT_THROW(screen.HighButton1.click(), ProgramEnded);
+  EXPECT_FALSE(LeagueProblems(folder.path(), false).size()) << "a team in two leagues";
+  ASSERT_EQ(ui::ListFiles(folder.league("Rank A")).size(), 7u);
+
+  ScriptedHost again;
+  game::Screens reopened(again, league::Folders(folder.path()));
+  reopened.startup().HighButton5_Click();
+  franchise::Franchise& loaded = reopened.franchise();
+  ASSERT_EQ(loaded.NextWeek.caption(), "Off Season");
+  loaded.SimMode = true;
+  loaded.HighButton1.click();
+  EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
+  EXPECT_TRUE(std::filesystem::exists(folder.league("Rank B") / "A5 Team"));
+  EXPECT_TRUE(std::filesystem::exists(folder.league("Rank A") / "B0 Team"));
+  EXPECT_TRUE(std::filesystem::exists(folder.league("Rank E") / "F0 Team"));
+  EXPECT_EQ(loaded.Champion.caption(), "1");
+  EXPECT_EQ(loaded.Season.caption(), "1");
+  EXPECT_EQ(league::ReadSetting(league::Folders(folder.path()), "Week"), "Week 1");
+  EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace test
