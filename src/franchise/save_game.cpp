@@ -1,12 +1,15 @@
 // Saving the franchise into the settings folder and the user's team file,
 // and loading it back from the start screen.
+#include <algorithm>
 #include <array>
+#include <set>
 
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "league/folders.h"
 #include "league/settings_file.h"
+#include "league/standings.h"
 #include "league/team_file.h"
 #include "league/team_name.h"
 #include "ui/busy_while.h"
@@ -29,6 +32,25 @@ std::string CannotRead(const league::Folders& folders, const std::filesystem::pa
   return "The saved franchise cannot be read: the file " +
          file.lexically_relative(folders.program()).generic_string() +
          " is damaged or cannot be opened. Nothing was loaded.";
+}
+
+// The saved rows that name the league's teams, each once, in their order,
+// then a fresh row for each team without one. A save cut short between two
+// seasons, or an edited file, can leave rows of other teams or none for a
+// team: the season's end would then move a winner up with nobody coming
+// down, and the leagues would stay uneven from then on.
+std::vector<std::string> RowsOfTeams(const std::vector<std::string>& rows,
+                                     const std::vector<std::string>& teams) {
+  std::vector<std::string> kept;
+  std::set<std::string_view> booked;
+  for (const std::string& row : rows) {
+    const std::string_view name = league::StandingsName(row);
+    if (std::find(teams.begin(), teams.end(), name) != teams.end() && booked.insert(name).second)
+      kept.push_back(row);
+  }
+  for (const std::string& team : teams)
+    if (!booked.contains(team)) kept.push_back("(0-0-0) " + team);
+  return kept;
 }
 
 }  // namespace
@@ -154,6 +176,10 @@ std::optional<std::filesystem::path> Franchise::Restore() {
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
     league::LoadSettingsList(host(), folders, rows, StandingsFile(rank));
+    // In the off season the final standings stand as saved, whoever has
+    // moved since: the season's end, run again, moves only the teams still
+    // to move.
+    if (NextWeek.caption() != "Off Season") rows = RowsOfTeams(rows, leagueList(rank));
     standings(rank).setItems(std::move(rows));
   }
   std::vector<std::string> alerts;
