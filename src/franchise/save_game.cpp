@@ -2,7 +2,6 @@
 // and loading it back from the start screen.
 #include <algorithm>
 #include <array>
-#include <set>
 
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
@@ -34,23 +33,17 @@ std::string CannotRead(const league::Folders& folders, const std::filesystem::pa
          " is damaged or cannot be opened. Nothing was loaded.";
 }
 
-// The saved rows that name the league's teams, each once, in their order,
-// then a fresh row for each team without one. A save cut short between two
-// seasons, or an edited file, can leave rows of other teams or none for a
-// team: the season's end would then move a winner up with nobody coming
-// down, and the leagues would stay uneven from then on.
-std::vector<std::string> RowsOfTeams(const std::vector<std::string>& rows,
-                                     const std::vector<std::string>& teams) {
-  std::vector<std::string> kept;
-  std::set<std::string_view> booked;
-  for (const std::string& row : rows) {
-    const std::string_view name = league::StandingsName(row);
-    if (std::find(teams.begin(), teams.end(), name) != teams.end() && booked.insert(name).second)
-      kept.push_back(row);
-  }
-  for (const std::string& team : teams)
-    if (!booked.contains(team)) kept.push_back("(0-0-0) " + team);
-  return kept;
+// Whether the rows name exactly the league's teams, each once. Within a
+// season no team changes league, so rows of other teams are another
+// season's: a save cut short between two seasons, or an edited file. Kept,
+// they would book no result for some teams and, at the season's end, move
+// a winner up with nobody coming down.
+bool RowsNameTeams(const std::vector<std::string>& rows, std::vector<std::string> teams) {
+  std::vector<std::string> names;
+  for (const std::string& row : rows) names.emplace_back(league::StandingsName(row));
+  std::sort(names.begin(), names.end());
+  std::sort(teams.begin(), teams.end());
+  return names == teams;
 }
 
 }  // namespace
@@ -106,11 +99,12 @@ std::vector<std::string> Franchise::WriteFranchise() {
   const league::Folders& folders = links_.folders();
   std::vector<std::string> failed;
 
-  bool settingsWritten = true;
+  // One write: a week from one save beside a season from another is no
+  // position the game ever stood in.
+  std::vector<league::Setting> settings;
   for (size_t i = 0; i < kSettingsKeys.size(); ++i)
-    settingsWritten &=
-        league::WriteSetting(folders, kSettingsKeys[i], savedCaptions()[i]->caption());
-  if (!settingsWritten) failed.push_back("settings.tvl");
+    settings.emplace_back(kSettingsKeys[i], savedCaptions()[i]->caption());
+  if (!league::WriteSettings(folders, settings)) failed.push_back("settings.tvl");
 
   if (!SaveLines(MainList, TrainList)) failed.push_back("the team file of " + TeamName.caption());
 
@@ -176,11 +170,11 @@ std::optional<std::filesystem::path> Franchise::Restore() {
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows;
     league::LoadSettingsList(host(), folders, rows, StandingsFile(rank));
-    // In the off season the final standings stand as saved, whoever has
-    // moved since: the season's end, run again, moves only the teams still
-    // to move.
-    if (NextWeek.caption() != "Off Season") rows = RowsOfTeams(rows, leagueList(rank));
-    standings(rank).setItems(std::move(rows));
+    // Otherwise the league keeps the fresh rows of its teams just built. In
+    // the off season the final standings stand as saved, whoever has moved
+    // since: the season's end, run again, moves only the teams still to move.
+    if (NextWeek.caption() == "Off Season" || RowsNameTeams(rows, leagueList(rank)))
+      standings(rank).setItems(std::move(rows));
   }
   std::vector<std::string> alerts;
   league::LoadSettingsList(host(), folders, alerts, "Alerts.tvl");

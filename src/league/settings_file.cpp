@@ -122,15 +122,20 @@ std::string ReadSetting(const Folders& folders, std::string_view key) {
 }
 
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value) {
-  key = Trim(key);
-  if (!FitsOneLine(key, value)) return false;
+  return WriteSettings(folders, {{key, value}});
+}
+
+bool WriteSettings(const Folders& folders, const std::vector<Setting>& settings) {
+  for (const auto& [key, value] : settings)
+    if (!FitsOneLine(Trim(key), value)) return false;
   const std::filesystem::path file = SettingsFile(folders);
   std::string text;
   // A file that is there but cannot be read must not lose its other keys.
   if (ReadWholeFile(file, text) == FileState::Unreadable) return false;
 
   std::vector<std::string> lines = SplitLines(text);
-  SetKeyLine(lines, key, std::string(key) + "=" + std::string(value));
+  for (const auto& [key, value] : settings)
+    SetKeyLine(lines, Trim(key), std::string(Trim(key)) + "=" + std::string(value));
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
   return WriteWholeFile(file, out);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "league/folders.h"
@@ -35,5 +36,10 @@ std::string ReadSetting(const Folders& folders, std::string_view key);
 // that cannot stand on one INI line (a line break, or a key that is empty,
 // holds "=" or starts a section or comment).
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value);
+
+// Sets several keys in one write of the file, so a program ended meanwhile
+// leaves all of them or none; nothing is written when one cannot be.
+using Setting = std::pair<std::string_view, std::string_view>;
+bool WriteSettings(const Folders& folders, const std::vector<Setting>& settings);
 
 }  // namespace league

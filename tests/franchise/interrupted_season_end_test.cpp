@@ -59,5 +59,27 @@ TEST_F(InterruptedSeasonEndTest, LoadFinishesTheSeasonsEndWithEveryTeamMovedOnce
   EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
 }
 
+TEST_F(InterruptedSeasonEndTest, ASaveCutShortAfterTheNewWeekStartsTheLeaguesAfresh) {
+  // Ended once the new season's week is saved, before its standings are:
+  // the files still hold last season's final rows, of other teams.
+  const league::Folders folders(folder.path());
+  std::function<void()> endOnceWeekOneSaved = [&] {
+    if (league::ReadSetting(folders, "Season") == "1") throw ProgramEnded{};
+    host.Queue(endOnceWeekOneSaved);
+  };
+  host.Queue(endOnceWeekOneSaved);
+  EXPECT_THROW(screen.HighButton1.click(), ProgramEnded);
+  ASSERT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
+
+  ScriptedHost again;
+  game::Screens reopened(again, folders);
+  reopened.startup().HighButton5_Click();
+  franchise::Franchise& loaded = reopened.franchise();
+  EXPECT_EQ(loaded.NextWeek.caption(), "Week 1");
+  EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
+  EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
+  for (const std::string& row : loaded.StatRankA.items()) EXPECT_TRUE(row.starts_with("(0-0-0) "));
+}
+
 }  // namespace
 }  // namespace test

@@ -98,7 +98,9 @@ TEST_F(SaveLoadTest, AFailedWriteIsReportedNotCalledSaved) {
 
 TEST_F(SaveLoadTest, SaveCloseAndLoadGiveBackTheSameFranchise) {
   screen.NextWeek.setCaption("Week 5");
-  screen.StatRankF.setItems({"(3-1-0) F3 Team", "(2-2-0) F0 Team", "(0-3-1) F1 Team"});
+  const std::vector<std::string> rows = {"(3-1-0) F3 Team", "(2-2-0) F0 Team", "(2-1-1) F2 Team",
+                                         "(1-2-1) F4 Team", "(1-3-0) F5 Team", "(0-3-1) F1 Team"};
+  screen.StatRankF.setItems(rows);
   screen.Alerts.setItems({"line 2", "line 1"});
   screen.SaveGame();
   screen.Show();
@@ -116,10 +118,7 @@ TEST_F(SaveLoadTest, SaveCloseAndLoadGiveBackTheSameFranchise) {
   EXPECT_EQ(screen.NextWeek.caption(), "Week 5");
   EXPECT_EQ(screen.Season.caption(), "2");
   EXPECT_EQ(screen.Champion.caption(), "1");
-  // The league's other teams, without a saved row, start from nothing.
-  EXPECT_EQ(screen.StatRankF.items(),
-            (std::vector<std::string>{"(3-1-0) F3 Team", "(2-2-0) F0 Team", "(0-3-1) F1 Team",
-                                      "(0-0-0) F2 Team", "(0-0-0) F4 Team", "(0-0-0) F5 Team"}));
+  EXPECT_EQ(screen.StatRankF.items(), rows);
   EXPECT_EQ(screen.Alerts.items(), (std::vector<std::string>{"line 2", "line 1"}));
   EXPECT_EQ(screen.MainRoster.count(), 6);
   EXPECT_EQ(screen.TrainingRoster.count(), 5);
