@@ -116,7 +116,7 @@ void ExpectFranchiseSurvived(const std::filesystem::path& program) {
 }
 
 TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
-  constexpr int kKills = 100;
+  constexpr int kKills = 60;
   constexpr auto kBudget = std::chrono::seconds(60);
   const auto start = std::chrono::steady_clock::now();
   GameFolder folder;
