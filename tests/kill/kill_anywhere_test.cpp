@@ -28,7 +28,9 @@ namespace {
 // The driver running in `folder`, its progress read from a pipe.
 class Driver {
  public:
-  Driver(const std::filesystem::path& folder, unsigned seed) {
+  // `dieAt`: the pump after a season's end begins at which the driver kills
+  // itself; 0 for a kill from outside.
+  Driver(const std::filesystem::path& folder, unsigned seed, long dieAt) {
     int ends[2];
     if (pipe(ends) != 0) throw std::runtime_error("no pipe");
     pid_ = fork();
@@ -36,8 +38,9 @@ class Driver {
       dup2(ends[1], STDOUT_FILENO);
       close(ends[0]);
       close(ends[1]);
-      const std::string seedText = std::to_string(seed);
-      execl(SEASON_DRIVER, SEASON_DRIVER, folder.c_str(), seedText.c_str(), nullptr);
+      const std::string seedText = std::to_string(seed), dieText = std::to_string(dieAt);
+      execl(SEASON_DRIVER, SEASON_DRIVER, folder.c_str(), seedText.c_str(), dieText.c_str(),
+            nullptr);
       _exit(127);
     }
     close(ends[1]);
@@ -67,9 +70,10 @@ class Driver {
     return true;
   }
 
-  // Kills the driver at once; whether it was still running.
-  bool Kill() {
-    kill(pid_, SIGKILL);
+  // Kills the driver at once, or waits for it to kill itself; whether it
+  // ended by the kill.
+  bool Kill(bool fromOutside) {
+    if (fromOutside) kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -123,16 +127,17 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
   std::mt19937 moments(20261214);
   int kills = 0, seasonEnds = 0;
   while (kills < kKills && std::chrono::steady_clock::now() - start < kBudget) {
-    Driver driver(folder.path(), moments());
-    // Every third kill falls just after a season's end has begun; the
-    // others anywhere within about a season.
+    // Every third kill falls within a season's end, at a pump the driver
+    // counts itself; the others come from outside, anywhere within about a
+    // season.
     const bool seasonEnd = kills % 3 == 2;
+    Driver driver(folder.path(), moments(),
+                  seasonEnd ? std::uniform_int_distribution<long>(1, 700)(moments) : 0);
     const bool running =
-        seasonEnd ? driver.Await('R', 0) &&
-                        driver.Await('S', std::uniform_int_distribution<long>(0, 300)(moments))
+        seasonEnd ? driver.Await('S', 0)
                   : driver.Await('R', std::uniform_int_distribution<long>(1, 12000)(moments));
     ASSERT_TRUE(running) << "the driver ended before its kill";
-    ASSERT_TRUE(driver.Kill());
+    ASSERT_TRUE(driver.Kill(!seasonEnd));
     ++kills;
     seasonEnds += seasonEnd;
     SCOPED_TRACE("kill " + std::to_string(kills));

@@ -3,7 +3,10 @@
 // when the folder holds none; otherwise the saved one is loaded. Progress
 // goes to standard output as one byte per sixteen pumps of the screens,
 // with "R" once the franchise stands and "S" as a season's end begins, so
-// the test can choose its moment without a clock.
+// the test can choose its moment without a clock. A third argument N makes
+// the driver kill itself at the Nth pump after a season's end has begun:
+// the very moment a kill from outside would rarely hit.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,9 +28,13 @@ void Mark(char mark) {
 
 class ReportingHost : public test::ScriptedHost {
  public:
+  long dieAt = 0;  // pumps after a season's end begins; 0: never
+  bool seasonEnd = false;
+
   void DoEvents() override {
     ScriptedHost::DoEvents();
     if (++pumps_ % 16 == 0) Mark('.');
+    if (seasonEnd && dieAt > 0 && --dieAt == 0) raise(SIGKILL);
   }
 
  private:
@@ -37,14 +44,15 @@ class ReportingHost : public test::ScriptedHost {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: season_driver <program folder> <seed>\n");
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: season_driver <program folder> <seed> [pumps to die at]\n");
     return 2;
   }
   const league::Folders folders(argv[1]);
   test::SeededRandom draws(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
   ReportingHost host;
   host.clockStep = 0.25;  // the draft's pauses pass on the virtual clock
+  if (argc == 4) host.dieAt = std::strtol(argv[3], nullptr, 10);
   game::Screens screens(host, folders);
   test::SeasonPlayer player(screens, host);
   if (league::ReadSetting(folders, "Team").empty())
@@ -55,7 +63,10 @@ int main(int argc, char** argv) {
 
   franchise::Franchise& screen = screens.franchise();
   for (long step = 1;; ++step) {
-    if (screen.NextWeek.caption() == "Off Season") Mark('S');
+    if (screen.NextWeek.caption() == "Off Season") {
+      Mark('S');
+      host.seasonEnd = true;
+    }
     if (!player.Step()) {
       std::fprintf(stderr, "season_driver: no step from \"%s\"\n",
                    screen.NextWeek.caption().c_str());
