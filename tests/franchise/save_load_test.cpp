@@ -165,8 +165,10 @@ TEST_F(SaveLoadTest, ACrOnlyTeamFileLoadsWholeAndSavesBackWithCrLf) {
   EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
 }
 
-TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsNoRows) {
-  screen.StatRankE.setItems({"(1-0-0) E0 Team"});
+TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsFreshRows) {
+  const std::vector<std::string> rowsE = {"(1-0-0) E0 Team", "(0-1-0) E1 Team", "(0-0-0) E2 Team",
+                                          "(0-0-0) E3 Team", "(0-0-0) E4 Team", "(0-0-0) E5 Team"};
+  screen.StatRankE.setItems(rowsE);
   screen.Alerts.setItems({"line 1"});
   screen.SaveGame();
   GameFolder::Plant(folder.settings() / "StatRankF.tvl", Unreadable::Folder);
@@ -175,9 +177,12 @@ TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsNoRows) {
   CloseAndLoad();
   EXPECT_TRUE(host.boxes.empty());
   EXPECT_TRUE(screen.visible());
-  EXPECT_EQ(screen.StatRankF.count(), 0);
+  // The league's teams start from nothing, so the season can still end.
+  EXPECT_EQ(screen.StatRankF.items(),
+            (std::vector<std::string>{"(0-0-0) F0 Team", "(0-0-0) F1 Team", "(0-0-0) F2 Team",
+                                      "(0-0-0) F3 Team", "(0-0-0) F4 Team", "(0-0-0) F5 Team"}));
   EXPECT_EQ(screen.Alerts.count(), 0);
-  EXPECT_EQ(screen.StatRankE.items(), std::vector<std::string>{"(1-0-0) E0 Team"});
+  EXPECT_EQ(screen.StatRankE.items(), rowsE);
   EXPECT_EQ(screen.MainList.size(), 6u);
 }
 
