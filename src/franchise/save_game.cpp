@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
@@ -133,6 +134,17 @@ void Startup::HighButton5_Click() {
   }
   if (league::ReadSetting(folders, "Team").empty()) {
     ui::Refuse(host(), "There is no saved franchise to load.");
+    return;
+  }
+  // A week the season does not have could never be played on: every "Begin"
+  // would pass over it.
+  if (const std::string week = league::ReadSetting(folders, "Week");
+      !WeekNumber(week) && week != "Off Season") {
+    ui::Refuse(
+        host(),
+        "The saved franchise cannot be loaded: the file " +
+            league::SettingsFile(folders).lexically_relative(folders.program()).generic_string() +
+            " names no week of the season (\"" + week + "\"). Nothing was loaded.");
     return;
   }
   ui::DisabledWhile busy = LongJob();
