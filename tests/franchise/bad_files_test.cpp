@@ -1,0 +1,186 @@
+// Hand-damaged files met through the real flows, "Load" (then a week) and
+// "Single Game" (a whole match): each gets a clear message or a sensible
+// default, never a crash or a hang, and no other file changes.
+#include <unistd.h>
+
+#include <map>
+#include <regex>
+
+#include "franchise_fixture.h"
+#include "league_checks.h"
+#include "match/game_screen.h"
+#include "match/start_game_screen.h"
+#include "season_player.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Flow { Load, SingleGame };
+
+struct Damage {
+  const char* name;
+  Flow flow;
+  const char* file;  // below the program folder
+  std::function<void(const fs::path& file)> apply;
+  const char* box;  // the start of the one box shown, or "" for none
+  bool rewrittenByAWeek = false;
+};
+
+void Put(const fs::path& file, const std::string& text) { GameFolder::Write(file, text); }
+
+void Replace(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string text = GameFolder::Read(file);
+  text.replace(text.find(from), from.size(), to);
+  Put(file, text);
+}
+
+const Damage kDamages[] = {
+    {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
+     "There is no saved franchise to load."},
+    {"EmptySettingsSingleGame", Flow::SingleGame, "Settings/settings.tvl",
+     [](auto f) { Put(f, ""); }, ""},
+    {"WeekThatDoesNotExist", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Replace(f, "Week=Week 3", "Week=Week 42"); },
+     "The saved franchise cannot be loaded: the file Settings/settings.tvl"},
+    {"StandingsOfSevenRows", Flow::Load, "Settings/StatRankF.tvl",
+     [](auto f) { Put(f, GameFolder::Read(f) + "(9-0-0) Nobody\r\n"); }, ""},
+    {"StandingsWithAMalformedRow", Flow::Load, "Settings/StatRankE.tvl",
+     [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); }, ""},
+    {"UsersTeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F3 Team",
+     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); },
+     "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
+    {"TeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, ""},
+    {"TeamWithTenFieldsOnALineSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
+     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, ""},
+    {"TeamOfBinaryBytes", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::string("\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe", 20)); }, ""},
+    {"TeamOfBinaryBytesSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::string("\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe", 20)); }, ""},
+    {"TeamWithCrOnlyLineEnds", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r")); }, "",
+     true},
+    {"TeamWithCrOnlyLineEndsSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r")); }, ""},
+    {"TeamWithALineOfTenMegabytes", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); }, ""},
+    {"UsersTeamWithALineOfTenMegabytes", Flow::Load, "Teams/Rank F/F3 Team",
+     [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
+     "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
+    {"TeamWithALineOfTenMegabytesSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
+     [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
+     "Please select a vistor team!"},
+    {"TeamReplacedByAFolder", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) {
+       fs::remove(f);
+       fs::create_directory(f);
+     },
+     ""},
+    {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); }, ""},
+    {"LeagueFolderMissingSingleGame", Flow::SingleGame, "Teams/Rank C",
+     // The left side is the home side; the game's own text calls it the visitor.
+     [](auto f) { fs::remove_all(f); }, "Please select a vistor team!"},
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class BadFilesTest : public FranchiseTest, public testing::WithParamInterface<Damage> {
+ protected:
+  // A franchise saved at week 3 by the user's "F3 Team".
+  void SetUp() override {
+    StartFranchise("F3 Team", 75);
+    WriteTeam("Rank F", "F3 Team", 75);
+    screens.franchise().NextWeek.setCaption("Week 3");
+    screens.franchise().SaveGame();
+  }
+
+  // Every file below the program folder and its bytes.
+  std::map<fs::path, std::string> Files() const {
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+      if (entry.is_regular_file()) files[entry.path()] = GameFolder::Read(entry.path());
+    return files;
+  }
+};
+
+TEST_P(BadFilesTest, AClearWordOrASensibleDefaultAndNoOtherFileChanged) {
+  const Damage& damage = GetParam();
+  const fs::path file = folder.path() / damage.file;
+  damage.apply(file);
+  const auto before = Files();
+
+  // The program started afresh over the damaged folder.
+  ScriptedHost fresh;
+  fresh.clockStep = 0.25;
+  game::Screens again(fresh, league::Folders(folder.path()));
+  franchise::Startup& start = again.startup();
+  start.Show();
+  if (damage.flow == Flow::Load) {
+    start.HighButton2.click();
+    start.HighButton5.click();
+  } else {
+    start.HighButton1.click();
+    match::FStartGame& choice = again.startGame();
+    choice.List3.setSelected(std::string(damage.file).find("Rank C") != std::string::npos ? 3 : 0);
+    choice.List3_Click();
+    choice.File1.pick(1);  // "F1 Team" when the league is "Rank F"
+    choice.List4.setSelected(0);
+    choice.List4_Click();
+    choice.File2.pick(0);
+    choice.HighButton1.click();
+    match::Game& game = again.game();
+    for (int period = 0; period < 3 && game.visible(); ++period) {
+      game.HighButton1.click();
+      for (ui::Timer* clock : {&game.Timer1, &game.Timer2, &game.Timer3})
+        for (int tick = 0; clock->enabled() && tick < 1000; ++tick) clock->tick();
+    }
+  }
+  const std::string box = damage.box;
+  if (box.empty()) {
+    EXPECT_EQ(fresh.boxTexts(), std::vector<std::string>{});
+  } else {
+    ASSERT_EQ(fresh.boxes.size(), 1u) << ::testing::PrintToString(fresh.boxTexts());
+  }
+  if (!box.empty() && !fresh.boxes.empty()) {
+    EXPECT_TRUE(fresh.boxes[0].text.starts_with(box)) << fresh.boxes[0].text;
+  }
+  EXPECT_TRUE(Files() == before) << "a file changed";
+
+  franchise::Franchise& screen = again.franchise();
+  if (damage.flow == Flow::Load && screen.visible()) {
+    // The franchise goes on: a week is played, and the damaged file is left
+    // as it was unless the game could read it whole.
+    fresh.boxes.clear();
+    SeasonPlayer player(again, fresh);
+    EXPECT_TRUE(player.Step()) << ::testing::PrintToString(fresh.boxTexts());
+    EXPECT_EQ(screen.NextWeek.caption(), "Week 4");
+    if (fs::is_regular_file(file) && !damage.rewrittenByAWeek) {
+      EXPECT_TRUE(GameFolder::Read(file) == before.at(file));
+    }
+    for (const std::string& problem : StandingsProblems(screen, folder.path()))
+      EXPECT_TRUE(problem.find("wins beside") == std::string::npos) << problem;
+  }
+}
+
+TEST_F(BadFilesTest, ALeagueFolderThatCannotBeWrittenKeepsItsTeamsAsTheyWere) {
+  if (geteuid() == 0) GTEST_SKIP() << "the folder's mode cannot stop root from writing";
+  const fs::path rankF = folder.league("Rank F");
+  const std::string team = GameFolder::Read(rankF / "F1 Team");
+  fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::remove);
+  ScriptedHost fresh;
+  game::Screens again(fresh, league::Folders(folder.path()));
+  again.startup().HighButton5_Click();
+  SeasonPlayer player(again, fresh);
+  EXPECT_TRUE(player.Step());
+  fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(GameFolder::Read(rankF / "F1 Team"), team);
+  EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, BadFilesTest, testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace test
