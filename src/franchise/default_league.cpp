@@ -1,6 +1,8 @@
 // "New" and the default league: 35 generated computer teams, each league's
 // teams drawn from its own band of team Overall.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <system_error>
 
 #include "franchise/franchise_links.h"
@@ -70,7 +72,15 @@ std::string DrawFrom(std::vector<std::string>& pool) {
 void Startup::HighButton4_Click() {
   size_t files = ui::ListFiles(links_.folders().league("Rank F")).size();
   bool build = files == 0;
-  if (files == 6) {
+  // Five in "Rank F" is a finished build awaiting the user's team, unless a
+  // league above is short: a build the program did not live to finish,
+  // which no franchise may start on.
+  const bool halfBuilt =
+      files == 5 && std::any_of(kBands + 1, std::end(kBands), [&](const Band& band) {
+        return ui::ListFiles(links_.folders().league(band.rank)).size() !=
+               static_cast<size_t>(band.teams);
+      });
+  if (files == 6 || halfBuilt) {
     ui::Answer answer = host().MessageBox(
         "There is already a loaded game in progress. Would you like to create a new game?\n"
         "Warning: Doing this will delete your last game.",

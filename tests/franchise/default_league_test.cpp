@@ -39,6 +39,20 @@ TEST_F(DefaultLeagueTest, ThreeFilesNeitherAskNorBuild) {
   EXPECT_TRUE(startup.Frame1.visible());
 }
 
+TEST_F(DefaultLeagueTest, ABuildCutShortAsksAndYesBuildsAfresh) {
+  FillRankF(5);
+  WriteTeam("Rank E", "Half Built");
+  startup.HighButton4.setVisible(true);
+  host.answers.push_back(ui::Answer::Yes);
+  startup.HighButton4.click();
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[0].buttons, ui::Buttons::YesNo);
+  EXPECT_TRUE(startup.Frame1.visible());
+  EXPECT_FALSE(std::filesystem::exists(folder.league("Rank E") / "Half Built"));
+  for (const char* rank : {"Rank E", "Rank D", "Rank C", "Rank B", "Rank A"})
+    EXPECT_EQ(Files(rank), 6u) << rank;
+}
+
 TEST_F(DefaultLeagueTest, SixFilesAskAndNoKeepsEverything) {
   FillRankF(6);
   startup.HighButton4.setVisible(true);
