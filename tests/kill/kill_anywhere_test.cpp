@@ -147,7 +147,8 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << kills << " kills survived (" << seasonEnds << " in a season's end) in " << seconds
-            << " s\n";
+            << " s, to season " << league::ReadSetting(league::Folders(folder.path()), "Season")
+            << "\n";
   EXPECT_GE(kills, 10);
 }
 
