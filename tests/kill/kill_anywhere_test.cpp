@@ -3,8 +3,8 @@
 // After each kill the folders hold whole teams, the saved franchise loads,
 // and it goes on from a week the game can continue from, with six teams in
 // every league. The kills begin once the franchise stands: a kill in the
-// midst of the first build leaves no saved franchise, and "New" builds
-// the league afresh.
+// midst of the first build leaves no franchise to load, only a half-built
+// league for "New" to build again.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
