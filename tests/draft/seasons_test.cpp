@@ -11,6 +11,7 @@
 #include "franchise_fixture.h"
 #include "league/player_record.h"
 #include "league/settings_file.h"
+#include "season_player.h"
 
 namespace test {
 namespace {
@@ -41,18 +42,6 @@ class SeasonsTest : public FranchiseTest {
   // Runs `action` once `ready` holds, letting the screens run meanwhile.
   void When(std::function<bool()> ready, std::function<void()> action) {
     host.Queue([this, ready, action] { ready() ? action() : When(ready, action); });
-  }
-
-  // The row of `records` with the lowest Overall among lead-line players, so
-  // a pick of a lead-line player at his position keeps the lineup whole.
-  static int WeakestLeadPlayer(const std::vector<std::string>& records) {
-    int row = -1;
-    for (int i = 0; i < static_cast<int>(records.size()); ++i)
-      if (league::GetPlayerField(records[i], Field::Training) == "N" &&
-          (row < 0 || league::PlayerNumber(records[i], Field::Overall) <
-                          league::PlayerNumber(records[row], Field::Overall)))
-        row = i;
-    return row;
   }
 
   // The user's turn: release the weakest lead-line player, then pick the

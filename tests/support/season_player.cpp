@@ -30,17 +30,6 @@ int RowAt(const std::vector<std::string>& line, const char* position) {
   return -1;
 }
 
-// The weakest lead-line player, or the first player when none is.
-int WeakestLeadPlayer(const std::vector<std::string>& records) {
-  int row = -1;
-  for (int i = 0; i < static_cast<int>(records.size()); ++i)
-    if (league::GetPlayerField(records[i], Field::Training) == "N" &&
-        (row < 0 || league::PlayerNumber(records[i], Field::Overall) <
-                        league::PlayerNumber(records[row], Field::Overall)))
-      row = i;
-  return std::max(row, 0);
-}
-
 }  // namespace
 
 void SeasonPlayer::StartNew() {
@@ -118,6 +107,16 @@ void SeasonPlayer::Draft() {
 void SeasonPlayer::NewSeason() {
   screens_.draftScreen().Command1.click();
   host_.boxes.clear();
+}
+
+int WeakestLeadPlayer(const std::vector<std::string>& records) {
+  int row = -1;
+  for (int i = 0; i < static_cast<int>(records.size()); ++i)
+    if (league::GetPlayerField(records[i], Field::Training) == "N" &&
+        (row < 0 || league::PlayerNumber(records[i], Field::Overall) <
+                        league::PlayerNumber(records[row], Field::Overall)))
+      row = i;
+  return std::max(row, 0);
 }
 
 }  // namespace test

@@ -3,11 +3,15 @@
 // screen's "New" or "Load", each step of "Begin", the draft with the user's
 // release and pick answered, and "New Season". For long and cut-short runs.
 #include <string>
+#include <vector>
 
 #include "game/screens.h"
 #include "scripted_host.h"
 
 namespace test {
+
+// The row of the weakest lead-line player, or the first row when none is.
+int WeakestLeadPlayer(const std::vector<std::string>& records);
 
 class SeasonPlayer {
  public:
