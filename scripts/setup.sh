@@ -1,9 +1,11 @@
-# Shared set-up of ./run and ./test: installs the Debian packages the build
-# needs when they are missing, then configures and builds in build/.
+# Shared set-up of ./run, ./test and scripts/fuzz.sh: installs the Debian
+# packages the build needs when they are missing, then configures and builds.
+# The caller may set build_dir (default build/), build_options (more cmake
+# options) and build_target (default: everything).
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-          googletest libgtest-dev libbenchmark-dev)
+          googletest libgtest-dev libbenchmark-dev clang libclang-rt-dev)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -19,5 +21,7 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+build_dir=${build_dir:-build}
+build_options=(${build_options[@]+"${build_options[@]}"})
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${build_options[@]+"${build_options[@]}"}
+cmake --build "$build_dir" -j "$(nproc)" ${build_target:+--target "$build_target"}
