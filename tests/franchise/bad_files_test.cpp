@@ -36,6 +36,9 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
   Put(file, text);
 }
 
+// Binary bytes, NULs among them: the size is the array's, not up to a NUL.
+constexpr char kBinaryTeam[] = "\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe";
+
 const Damage kDamages[] = {
     {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
      "There is no saved franchise to load."},
@@ -56,9 +59,9 @@ const Damage kDamages[] = {
     {"TeamWithTenFieldsOnALineSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
      [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, ""},
     {"TeamOfBinaryBytes", Flow::Load, "Teams/Rank F/F1 Team",
-     [](auto f) { Put(f, std::string("\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe", 20)); }, ""},
+     [](auto f) { Put(f, std::string(kBinaryTeam, sizeof kBinaryTeam - 1)); }, ""},
     {"TeamOfBinaryBytesSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
-     [](auto f) { Put(f, std::string("\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe", 20)); }, ""},
+     [](auto f) { Put(f, std::string(kBinaryTeam, sizeof kBinaryTeam - 1)); }, ""},
     {"TeamWithCrOnlyLineEnds", Flow::Load, "Teams/Rank F/F1 Team",
      [](auto f) { Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r")); }, "",
      true},
