@@ -21,6 +21,8 @@ namespace {
 // The settings keys, in the order of Franchise::savedCaptions.
 constexpr std::array<const char*, 5> kSettingsKeys = {"Team", "Rank", "Week", "Season", "Champion"};
 
+constexpr size_t kTeamsPerLeague = 6;
+
 // "StatRankF.tvl" for "Rank F", and so on.
 std::string StandingsFile(std::string_view rank) {
   return "StatRank" + std::string(1, rank.back()) + ".tvl";
@@ -185,7 +187,11 @@ std::optional<std::filesystem::path> Franchise::Restore() {
     // Otherwise the league keeps the fresh rows of its teams just built. In
     // the off season the final standings stand as saved, whoever has moved
     // since: the season's end, run again, moves only the teams still to move.
-    if (NextWeek.caption() == "Off Season" || RowsNameTeams(rows, leagueList(rank)))
+    // More rows than a league holds are an edited file, whose sort alone
+    // could take minutes.
+    const bool finalStandings =
+        NextWeek.caption() == "Off Season" && rows.size() <= kTeamsPerLeague;
+    if (finalStandings || RowsNameTeams(rows, leagueList(rank)))
       standings(rank).setItems(std::move(rows));
   }
   std::vector<std::string> alerts;

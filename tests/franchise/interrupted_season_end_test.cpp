@@ -83,3 +83,24 @@ TEST_F(InterruptedSeasonEndTest, ASaveCutShortAfterTheNewWeekStartsTheLeaguesAfr
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(InterruptedSeasonEndTest, AnOffSeasonSaveWithAHugeStandingsFileLoadsFreshRows) {
+  screen.SaveGame();
+  std::string rows;
+  for (int i = 0; i < 20000; ++i) rows += "(1-0-0) Nobody " + std::to_string(i) + "\r\n";
+  GameFolder::Write(folder.settings() / "StatRankC.tvl", rows);
+  ScriptedHost again;
+  game::Screens reopened(again, league::Folders(folder.path()));
+  reopened.startup().HighButton5_Click();
+  franchise::Franchise& loaded = reopened.franchise();
+  ASSERT_EQ(loaded.NextWeek.caption(), "Off Season");
+  EXPECT_EQ(loaded.StatRankC.count(), 6);
+  EXPECT_EQ(loaded.StatRankC.item(0), "(0-0-0) C0 Team");
+  EXPECT_EQ(loaded.StatRankD.item(0), "(10-0-0) D0 Team");  // the saved final standings
+}
+
+}  // namespace
+}  // namespace test
