@@ -28,11 +28,15 @@ std::string StandingsFile(std::string_view rank) {
   return "StatRank" + std::string(1, rank.back()) + ".tvl";
 }
 
+// A file as the player finds it below the program folder.
+std::string ShownName(const league::Folders& folders, const std::filesystem::path& file) {
+  return file.lexically_relative(folders.program()).generic_string();
+}
+
 // What the player is told when the saved franchise cannot be loaded: the
-// file, as found below the program folder, that needs looking at.
+// file that needs looking at.
 std::string CannotRead(const league::Folders& folders, const std::filesystem::path& file) {
-  return "The saved franchise cannot be read: the file " +
-         file.lexically_relative(folders.program()).generic_string() +
+  return "The saved franchise cannot be read: the file " + ShownName(folders, file) +
          " is damaged or cannot be opened. Nothing was loaded.";
 }
 
@@ -142,11 +146,9 @@ void Startup::HighButton5_Click() {
   // would pass over it.
   if (const std::string week = league::ReadSetting(folders, "Week");
       !WeekNumber(week) && week != "Off Season") {
-    ui::Refuse(
-        host(),
-        "The saved franchise cannot be loaded: the file " +
-            league::SettingsFile(folders).lexically_relative(folders.program()).generic_string() +
-            " names no week of the season (\"" + week + "\"). Nothing was loaded.");
+    ui::Refuse(host(), "The saved franchise cannot be loaded: the file " +
+                           ShownName(folders, league::SettingsFile(folders)) +
+                           " names no week of the season (\"" + week + "\"). Nothing was loaded.");
     return;
   }
   ui::DisabledWhile busy = LongJob();
