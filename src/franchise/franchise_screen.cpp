@@ -12,7 +12,8 @@ namespace franchise {
 Franchise::Franchise(FranchiseLinks& links)
     : ui::Form(links.host(), "Franchise",
                {.caption = "Franchise Mode", .width = 4815, .height = 3990}),
-      links_(links) {
+      links_(links),
+      step_(links.folders()) {
   Command5.setVisible(false);
   Label18.setVisible(false);
 

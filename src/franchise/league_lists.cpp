@@ -22,15 +22,22 @@ void Franchise::BuildLeagueLists(bool findUserTeam) {
     ui::ListBox& table = standings(rank);
     teams.clear();
     table.clear();
-    for (std::string& name : ui::ListFiles(links_.folders().league(rank))) {
+    for (std::string& name : step_.List(links_.folders().league(rank))) {
       table.add("(0-0-0) " + name);
       teams.push_back(std::move(name));
       host().DoEvents();
     }
   }
   if (!findUserTeam) return;
-  if (auto rank = LeagueHolding(links_.folders(), TeamName.caption()))
-    MyRank.setCaption(std::string(*rank));
+  // The lists as the step under way leaves them: the highest league listing
+  // the user's team holds it.
+  for (std::string_view rank : league::kRanksAToF) {
+    const std::vector<std::string>& teams = leagueList(rank);
+    if (std::binary_search(teams.begin(), teams.end(), TeamName.caption())) {
+      MyRank.setCaption(std::string(rank));
+      return;
+    }
+  }
 }
 
 void Franchise::GenSchedule() {

@@ -124,8 +124,11 @@ void Startup::HighButton6_Click() {
     ui::Refuse(host(), problem);
     return;
   }
+  // The team enters "Rank F" in one step with the franchise's first save.
   const std::vector<std::string> roster = links_.teamCreator().roster();
-  if (!league::SaveList(host(), roster, links_.folders().league("Rank F") / name)) {
+  Franchise& franchise = links_.franchise();
+  if (!franchise.step().Write(links_.folders().league("Rank F") / name,
+                              league::ListText(host(), roster))) {
     ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
     return;
   }
@@ -134,8 +137,7 @@ void Startup::HighButton6_Click() {
   HighButton4.setVisible(false);
   HighButton5.setVisible(false);
   Hide();
-  links_.franchise().StartNew(name, roster,
-                              {Label8.caption(), Label10.caption(), Label9.caption()});
+  franchise.StartNew(name, roster, {Label8.caption(), Label10.caption(), Label9.caption()});
 }
 
 }  // namespace franchise

@@ -2,6 +2,7 @@
 // The settings folder: its list files and the settings file settings.tvl,
 // an INI file whose one section is [Tarvolink].
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,8 +22,9 @@ bool SettingsFileUnreadable(const Folders& folders);
 
 // Appends each field of the settings folder's file `fileName` to `list` as
 // one item, letting the screens run after each. A line holding commas gives
-// several items; a missing or unreadable file leaves `list` alone.
-void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
+// several items; a missing or unreadable file leaves `list` alone. Returns
+// whether the file was read.
+bool LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName);
 
 // The value of `key` (looked up case-insensitively, as is the section), cut
@@ -37,9 +39,11 @@ std::string ReadSetting(const Folders& folders, std::string_view key);
 // holds "=" or starts a section or comment).
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value);
 
-// Sets several keys in one write of the file, so a program ended meanwhile
-// leaves all of them or none; nothing is written when one cannot be.
+// The text of the settings file with several keys set, for a step that
+// writes it with other files, so a program ended meanwhile leaves all of
+// them or none; nullopt where WriteSetting would write nothing for one.
 using Setting = std::pair<std::string_view, std::string_view>;
-bool WriteSettings(const Folders& folders, const std::vector<Setting>& settings);
+std::optional<std::string> SettingsText(const Folders& folders,
+                                        const std::vector<Setting>& settings);
 
 }  // namespace league

@@ -1,5 +1,7 @@
 #include "league/standings.h"
 
+#include <algorithm>
+
 #include "league/basic_text.h"
 #include "league/exchange_pass.h"
 
@@ -51,6 +53,40 @@ std::string AddResult(std::string_view row, std::string_view result) {
     return "";
   return "(" + std::to_string(read.wins) + "-" + std::to_string(read.losses) + "-" +
          std::to_string(read.ties) + ") " + std::string(read.name);
+}
+
+bool IsStandingsRow(std::string_view row) {
+  size_t at = 1;  // past the "("
+  // Up to nine digits, then `stop`.
+  auto number = [&](char stop) {
+    const size_t start = at;
+    while (at < row.size() && at - start < 9 && row[at] >= '0' && row[at] <= '9') ++at;
+    return at > start && at < row.size() && row[at++] == stop;
+  };
+  return row.starts_with('(') && number('-') && number('-') && number(')') && at + 1 < row.size() &&
+         row[at] == ' ';
+}
+
+std::string FreshStandingsRow(std::string_view team) { return "(0-0-0) " + std::string(team); }
+
+std::vector<std::string> OwnRows(const std::vector<std::string>& read,
+                                 const std::vector<std::string>& teams, bool& repaired) {
+  std::vector<std::string> rows;
+  std::vector<bool> placed(teams.size(), false);
+  for (const std::string& row : read) {
+    const auto team = std::find(teams.begin(), teams.end(), StandingsName(row));
+    const size_t index = static_cast<size_t>(team - teams.begin());
+    if (team == teams.end() || placed[index] || !IsStandingsRow(row)) continue;
+    placed[index] = true;
+    rows.push_back(row);
+  }
+  repaired = rows.size() != read.size();
+  for (size_t i = 0; i < teams.size(); ++i) {
+    if (placed[i]) continue;
+    rows.push_back(FreshStandingsRow(teams[i]));
+    repaired = true;
+  }
+  return rows;
 }
 
 void SortStandings(std::vector<std::string>& rows) {

@@ -48,9 +48,11 @@ const Damage kDamages[] = {
      [](auto f) { Replace(f, "Week=Week 3", "Week=Week 42"); },
      "The saved franchise cannot be loaded: the file Settings/settings.tvl"},
     {"StandingsOfSevenRows", Flow::Load, "Settings/StatRankF.tvl",
-     [](auto f) { Put(f, GameFolder::Read(f) + "(9-0-0) Nobody\r\n"); }, ""},
+     [](auto f) { Put(f, GameFolder::Read(f) + "(9-0-0) Nobody\r\n"); },
+     "The standings of Rank F were damaged and have been repaired", true},
     {"StandingsWithAMalformedRow", Flow::Load, "Settings/StatRankE.tvl",
-     [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); }, ""},
+     [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); },
+     "The standings of Rank E were damaged and have been repaired", true},
     {"UsersTeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F3 Team",
      [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); },
      "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
@@ -80,8 +82,10 @@ const Damage kDamages[] = {
        fs::remove(f);
        fs::create_directory(f);
      },
-     ""},
-    {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); }, ""},
+     // The league lists five teams now: the sixth row names none of them.
+     "The standings of Rank F were damaged and have been repaired"},
+    {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); },
+     "The standings of Rank C were damaged and have been repaired"},
     {"LeagueFolderMissingSingleGame", Flow::SingleGame, "Teams/Rank C",
      // The left side is the home side; the game's own text calls it the visitor.
      [](auto f) { fs::remove_all(f); }, "Please select a vistor team!"},

@@ -40,6 +40,7 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
                  Case{"Rank C", 5, "Rank D"}, Case{"Rank A", 3, "Rank A"}}) {
     UserAt(c.rank, c.row);
     screen.theOffSeason();
+    screen.step().Commit();
     EXPECT_EQ(screen.MyRank.caption(), c.newRank) << c.rank << c.row;
     EXPECT_EQ(screen.NextWeek.caption(), "Draft");
     for (std::string_view rank : league::kRanksFToA)
@@ -66,9 +67,10 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
 TEST_F(OffSeasonTest, MovesLandInTheRightFoldersOnceEvenWhenTheEndRunsAgain) {
   UserAt("Rank F", 2);
   screen.theOffSeason();
-  // As after a program ended before the new position was saved: the same
-  // final standings once more move nobody a second time.
+  screen.step().Commit();
+  // The same final standings once more move nobody a second time.
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_EQ(Folder("Rank F"), (std::set<std::string>{"F1 Team", "F2 Team", "F3 Team", "F4 Team",
                                                      "F5 Team", "E5 Team"}));
   EXPECT_EQ(Folder("Rank A"), (std::set<std::string>{"A0 Team", "A1 Team", "A2 Team", "A3 Team",
@@ -95,6 +97,7 @@ TEST_F(OffSeasonTest, ATeamNamedLikeALeagueMovesUnderItsOwnName) {
   std::rotate(rows.begin(), rows.end() - 1, rows.end());  // make it the first
   screen.StatRankE.setItems(rows);
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_TRUE(Folder("Rank D").contains("Rank D X"));
   EXPECT_FALSE(Folder("Rank E").contains("Rank D X"));
 }
@@ -104,6 +107,7 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   // The first of "Rank D" already has a namesake in "Rank C": it stays put.
   GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n");
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_TRUE(Folder("Rank E").contains("E0 Team"));
   EXPECT_TRUE(Folder("Rank D").contains("D0 Team"));
   EXPECT_EQ(GameFolder::Read(folder.league("Rank C") / "D0 Team"), "namesake\r\n");

@@ -175,7 +175,9 @@ TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsFreshRows) {
   GameFolder::Plant(folder.settings() / "Alerts.tvl", Unreadable::Folder);
   host.boxes.clear();
   CloseAndLoad();
-  EXPECT_TRUE(host.boxes.empty());
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_TRUE(host.boxes[0].text.starts_with(
+      "The standings of Rank F were damaged and have been repaired"));
   EXPECT_TRUE(screen.visible());
   // The league's teams start from nothing, so the season can still end.
   EXPECT_EQ(screen.StatRankF.items(),
