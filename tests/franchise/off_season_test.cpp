@@ -116,6 +116,46 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   EXPECT_TRUE(Folder("Rank E").contains("E1 Team"));
 }
 
+// A league's winner changes places with the loser of the league above only
+// when both are teams of their own leagues: damaged standings move nobody
+// who is not, and every league ends with its six.
+TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
+  struct Case {
+    const char* what;
+    const char* rank;
+    std::vector<std::string> rows;
+    std::set<std::string> rankE;  // the league's teams after the end
+  };
+  const std::vector<std::string> e = screen.StatRankE.items();  // E0 first ... E5 last
+  const Case cases[] = {
+      {"a stranger first and seven rows: E4 is sixth and goes down; nobody goes up",
+       "Rank E",
+       {"(9-0-0) Ghost Town Phantoms", e[0], e[1], e[2], e[3], e[4], e[5]},
+       {"E0 Team", "E1 Team", "E2 Team", "E3 Team", "E5 Team", "F0 Team"}},
+      {"five rows: no loser, so the first of Rank F stays; E0 still goes up",
+       "Rank E",
+       {e[0], e[1], e[2], e[3], e[4]},
+       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "E5 Team", "D5 Team"}},
+      {"the loser above is a stranger: Rank F's first stays too",
+       "Rank E",
+       {e[0], e[1], e[2], e[3], e[4], "(0-9-0) Ghost Town Phantoms"},
+       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "D5 Team", "E5 Team"}},
+  };
+  for (const Case& c : cases) {
+    WriteLeagues();
+    screen.GenSchedule();
+    screen.standings(c.rank).setItems(c.rows);
+    screen.theOffSeason();
+    screen.step().Commit();
+    EXPECT_EQ(Folder("Rank E"), c.rankE) << c.what;
+    for (std::string_view rank : league::kRanksFToA)
+      EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << c.what << " " << rank;
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
+        std::filesystem::remove(folder.league(std::string(rank)) / name);
+  }
+}
+
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
   UserAt("Rank F", 0);
   screen.FillRosters(Roster("F0 Team", 70));
