@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "league/basic_text.h"
+
 namespace league {
 namespace {
-
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
 
 bool BeginsOrEndsWithBlank(std::string_view text) {
   return !text.empty() && (text.front() == ' ' || text.back() == ' ');
@@ -32,7 +29,7 @@ std::string TeamNameProblem(std::string_view name) {
   if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
   if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
   if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";
-  if (std::any_of(name.begin(), name.end(), IsControl))
+  if (std::any_of(name.begin(), name.end(), IsControlByte))
     return "A team name cannot contain control characters.";
   if (name.front() == '.') return "A team name cannot begin with a dot.";
   if (BeginsOrEndsWithBlank(name)) return kEdgeBlank;
