@@ -26,6 +26,12 @@ std::string TeamNameProblem(std::string_view city, std::string_view nickname) {
 
 std::string TeamNameProblem(std::string_view name) {
   if (name.empty()) return "A team needs a name.";
+  // Counted in bytes, as the file system counts them: a letter beyond plain
+  // ASCII takes two or more.
+  if (name.size() > kLongestTeamName)
+    return "A team name can be at most " + std::to_string(kLongestTeamName) +
+           " characters long, city and name together, and each accented letter or other " +
+           "special character counts as two or more.";
   if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
   if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
   if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";

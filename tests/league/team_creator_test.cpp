@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_folder.h"
+#include "league/team_file.h"
 #include "league/team_name.h"
 #include "scripted_host.h"
 #include "scripted_random.h"
@@ -150,6 +151,34 @@ TEST_F(TeamCreatorTest, ClicksWhileItWorksAreDropped) {
   creator.Command1.click();
   EXPECT_EQ(GameFolder::Lines(folder.league("Rank C") / "Denver Skeletons"), shown);
   EXPECT_TRUE(creator.roster().empty());
+}
+
+// A team's name is its file's name, and a write puts a hidden companion
+// beside it whose name is longer still: the longest name leaves room for it.
+TEST_F(TeamCreatorTest, ANameOfTheLongestLengthSavesAndOneByteMoreIsRefused) {
+  const std::string refused =
+      "A team name can be at most 233 characters long, city and name together, and each accented "
+      "letter or other special character counts as two or more.";
+  // "é" takes two bytes: 116 + 1 + 114 + 2 = 233.
+  const std::string city(116, 'D');
+  const std::string longest = std::string(114, 'S') + "\xc3\xa9";
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  creator.Combo1.setText("Rank C");
+
+  creator.Text1.setText(city);
+  creator.Text2.setText(longest + "s");
+  creator.Command1.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{refused});
+  EXPECT_TRUE(FilesUnder(folder.path()).empty());
+
+  creator.Text2.setText(longest);
+  creator.Command1.click();
+  EXPECT_EQ(host.boxes.size(), 1u);
+  std::vector<std::string> loaded;
+  EXPECT_TRUE(league::LoadTeam(host, loaded, folder.league("Rank C") / (city + " " + longest)));
+  EXPECT_EQ(loaded, shown);
+  EXPECT_EQ(league::TeamNameProblem(city + " " + longest + "x"), refused);
 }
 
 TEST_F(TeamCreatorTest, ShowsBesideTheStartScreenOrComesToTheFront) {
