@@ -1,19 +1,16 @@
 // The league lists and fresh standings, built from the league folders.
-#include <algorithm>
-
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
+#include "league/team_league.h"
 
 namespace franchise {
 
 std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
                                               const std::string& team) {
-  for (std::string_view rank : league::kRanksAToF) {
-    const std::vector<std::string> names = ui::ListFiles(folders.league(rank));
-    if (std::binary_search(names.begin(), names.end(), team)) return rank;
-  }
-  return std::nullopt;
+  const std::vector<std::string_view> ranks = league::LeaguesHolding(folders, team);
+  if (ranks.empty()) return std::nullopt;
+  return ranks.front();
 }
 
 void Franchise::BuildLeagueLists(bool findUserTeam) {

@@ -34,12 +34,15 @@ void Startup::HighButton5_Click() {
   const league::Folders& folders = links_.folders();
   // A save the program did not live to finish is finished first.
   league::FinishSteps(folders);
-  if (league::SettingsFileUnreadable(folders)) {
-    ui::Refuse(host(), CannotRead(folders, league::SettingsFile(folders)));
+  const league::FileState settings = league::SettingsFileState(folders);
+  if (settings == league::FileState::Missing) {
+    ui::Refuse(host(), "There is no saved franchise to load.");
     return;
   }
-  if (league::ReadSetting(folders, "Team").empty()) {
-    ui::Refuse(host(), "There is no saved franchise to load.");
+  // A settings file that is there was saved by a franchise: telling the
+  // player there is none would send them to "New", which starts over.
+  if (settings == league::FileState::Unreadable || league::ReadSetting(folders, "Team").empty()) {
+    ui::Refuse(host(), CannotRead(folders, league::SettingsFile(folders)));
     return;
   }
   // A week the season does not have could never be played on: every "Begin"

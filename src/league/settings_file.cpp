@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "league/basic_text.h"
 #include "league/file_fields.h"
 #include "league/whole_file.h"
 
@@ -91,9 +92,14 @@ std::filesystem::path SettingsFile(const Folders& folders) {
   return folders.settings() / "settings.tvl";
 }
 
-bool SettingsFileUnreadable(const Folders& folders) {
+FileState SettingsFileState(const Folders& folders) {
   std::string text;
-  return ReadWholeFile(SettingsFile(folders), text) == FileState::Unreadable;
+  const FileState state = ReadWholeFile(SettingsFile(folders), text);
+  // A text file's only control bytes are its line ends and tabs.
+  const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
+    return IsControlByte(c) && c != '\r' && c != '\n' && c != '\t';
+  });
+  return binary ? FileState::Unreadable : state;
 }
 
 bool LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "league/folders.h"
+#include "league/whole_file.h"
 #include "ui/pump.h"
 
 namespace league {
@@ -16,9 +17,12 @@ namespace league {
 // settings.tvl in the settings folder.
 std::filesystem::path SettingsFile(const Folders& folders);
 
-// Whether the settings file is there but cannot be read (see ReadWholeFile):
-// every key then reads as "" and none can be written.
-bool SettingsFileUnreadable(const Folders& folders);
+// How the settings file stands: Missing when nothing is at its name (no
+// franchise was ever saved); Unreadable when what is there cannot be read
+// (see ReadWholeFile: every key then reads as "" and none can be written) or
+// is no text, holding a NUL or another control byte besides CR, LF and tab;
+// else Read.
+FileState SettingsFileState(const Folders& folders);
 
 // Appends each field of the settings folder's file `fileName` to `list` as
 // one item, letting the screens run after each. A line holding commas gives

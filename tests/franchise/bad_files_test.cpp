@@ -39,9 +39,31 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 // Binary bytes, NULs among them: the size is the array's, not up to a NUL.
 constexpr char kBinaryTeam[] = "\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe";
 
+constexpr const char* kSettingsCannotBeRead =
+    "The saved franchise cannot be read: the file Settings/settings.tvl is damaged";
+
 const Damage kDamages[] = {
-    {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
+    // Only a settings file that is not there at all means no franchise was
+    // saved; one that is there names itself, not "New", which starts over.
+    {"SettingsMissing", Flow::Load, "Settings/settings.tvl", [](auto f) { fs::remove(f); },
      "There is no saved franchise to load."},
+    {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
+     kSettingsCannotBeRead},
+    {"SettingsOfNuls", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Put(f, std::string(4096, '\0')); }, kSettingsCannotBeRead},
+    {"SettingsWithBinaryBytesAfterItsKeys", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Put(f, GameFolder::Read(f) + std::string(kBinaryTeam, 4)); },
+     kSettingsCannotBeRead},
+    {"SettingsWithoutTeam", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Replace(f, "Team=F3 Team\r\n", ""); }, kSettingsCannotBeRead},
+    {"SettingsWithAnEmptyTeam", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Replace(f, "Team=F3 Team", "Team= "); }, kSettingsCannotBeRead},
+    {"SettingsWithTabsAndCrOnlyLineEnds", Flow::Load, "Settings/settings.tvl",
+     [](auto f) {
+       Replace(f, "Team=", "Team=\t");
+       Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r"));
+     },
+     "", true},
     {"EmptySettingsSingleGame", Flow::SingleGame, "Settings/settings.tvl",
      [](auto f) { Put(f, ""); }, ""},
     {"WeekThatDoesNotExist", Flow::Load, "Settings/settings.tvl",
