@@ -21,7 +21,7 @@ void FDraft::RunDraft() {
   waitingForPick_ = false;
   // Every roster of the draft is staged and reaches the disk as a whole at
   // its end: a program ended midway finds the teams as they were before it.
-  league::FileStep draft(links_.folders());
+  league::FileStep draft(links_.folders(), host());
   for (std::string_view rank : league::kRanksAToF) {
     CurRank.setCaption(std::string(rank));
     const std::filesystem::path folder = links_.folders().league(rank);

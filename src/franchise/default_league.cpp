@@ -123,7 +123,7 @@ bool Startup::BuildDefaultLeague() {
   };
   // The whole build is one step: a build cut short leaves the last game as
   // it was, and the next "New" builds afresh.
-  league::FileStep build(folders);
+  league::FileStep build(folders, host());
   EmptyLeagues(build, folders);
   for (const Band& band : kBands) {
     for (int team = 0; team < band.teams; ++team) {

@@ -13,7 +13,7 @@ Franchise::Franchise(FranchiseLinks& links)
     : ui::Form(links.host(), "Franchise",
                {.caption = "Franchise Mode", .width = 4815, .height = 3990}),
       links_(links),
-      step_(links.folders()) {
+      step_(links.folders(), links.host()) {
   Command5.setVisible(false);
   Label18.setVisible(false);
 

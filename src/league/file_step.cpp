@@ -165,6 +165,7 @@ std::vector<fs::path> FileStep::Commit() {
     return failed;
   }
   for (const auto& [target, text] : changes_) {
+    pump_.DoEvents();
     if (!text)
       RemoveFile(target);
     else if (!PutInPlace(target)) {

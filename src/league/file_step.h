@@ -20,12 +20,15 @@
 
 #include "league/folders.h"
 #include "league/whole_file.h"
+#include "ui/pump.h"
 
 namespace league {
 
 class FileStep {
  public:
-  explicit FileStep(const Folders& folders) : folders_(folders) {}
+  // The commit lets the screens run between its renames: nothing a screen
+  // can start meanwhile touches the files of a step.
+  FileStep(const Folders& folders, ui::Pump& pump) : folders_(folders), pump_(pump) {}
   FileStep(const FileStep&) = delete;
   FileStep& operator=(const FileStep&) = delete;
   // A step never committed changes nothing: its staged files go.
@@ -61,6 +64,7 @@ class FileStep {
 
  private:
   const Folders& folders_;
+  ui::Pump& pump_;
   // Target -> its new text, or nullopt for a removal.
   std::map<std::filesystem::path, std::optional<std::string>> changes_;
 };

@@ -6,6 +6,7 @@
 
 #include "game_folder.h"
 #include "league_checks.h"
+#include "scripted_host.h"
 #include "ui/controls.h"
 
 namespace test {
@@ -17,6 +18,7 @@ class FileStepTest : public ::testing::Test {
  protected:
   GameFolder folder;
   const league::Folders folders{folder.path()};
+  ScriptedHost host;
   const fs::path rankF = folder.league("Rank F");
   const fs::path rankE = folder.league("Rank E");
 
@@ -28,7 +30,7 @@ class FileStepTest : public ::testing::Test {
 };
 
 TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
-  league::FileStep step(folders);
+  league::FileStep step(folders, host);
   ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
   ASSERT_TRUE(step.Write(rankF / "A Team", "first\r\n"));
   ASSERT_TRUE(step.Write(rankF / "A Team", "second\r\n"));  // the later text counts
@@ -58,7 +60,7 @@ TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
 TEST_F(FileStepTest, AStepNeverCommittedLeavesTheFilesAndNoTrace) {
   const auto before = folder.Contents();
   {
-    league::FileStep step(folders);
+    league::FileStep step(folders, host);
     ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
     ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
     step.Remove(rankF / "Gone Team");
@@ -71,7 +73,7 @@ TEST_F(FileStepTest, ALinkAtTheStagedNameIsReplacedNeverWrittenThrough) {
   const fs::path outside = folder.path() / "outside";
   GameFolder::Write(outside, "keep\r\n");
   fs::create_symlink(outside, rankF / ".Old Team.new");
-  league::FileStep step(folders);
+  league::FileStep step(folders, host);
   ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
   step.Commit();
   EXPECT_EQ(GameFolder::Read(outside), "keep\r\n");
