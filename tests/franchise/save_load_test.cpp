@@ -72,6 +72,18 @@ TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {
   EXPECT_EQ(host.boxes[0].icon, ui::Icon::Information);
 }
 
+TEST_F(SaveLoadTest, FileSavedStandsOverTheScreenAsItIs) {
+  std::vector<bool> enabled;
+  host.onBox = [&](const std::string&) {
+    for (ui::Button* button : {&screen.HighButton1, &screen.HighButton2, &screen.HighButton3,
+                               &screen.Command2, &screen.Command3, &screen.Command4})
+      enabled.push_back(button->enabled());
+  };
+  screen.HighButton3.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"File saved!"});
+  EXPECT_EQ(enabled, std::vector<bool>(6, true));
+}
+
 TEST_F(SaveLoadTest, TheLinesAsTheyStoodAreSaved) {
   const std::vector<std::string> lead = screen.MainList;
   // A lineup change while the save runs does not reach the file half-way.

@@ -87,14 +87,23 @@ TEST_F(WeekCycleTest, TheLineupCheckRefusesOrAsksFirst) {
        tooMany.c_str(),
        true},
   };
+  // The question stands over the screen as it is: no week runs behind it.
+  std::vector<bool> greyBehindTheBox;
+  host.onBox = [&](const std::string&) {
+    for (ui::Button* button : {&screen.HighButton1, &screen.HighButton2, &screen.HighButton3,
+                               &screen.Command2, &screen.Command3, &screen.Command4})
+      greyBehindTheBox.push_back(!button->enabled());
+  };
   for (const Case& c : cases) {
     screen.NextWeek.setCaption("Week 1");
     screen.MainList = c.lead;
     screen.Command5.setVisible(true);
     host.boxes.clear();
+    greyBehindTheBox.clear();
     host.answers.assign(c.answers.begin(), c.answers.end());
     screen.HighButton1_Click();
     ASSERT_FALSE(host.boxes.empty()) << c.what;
+    EXPECT_EQ(greyBehindTheBox, std::vector<bool>(6, false)) << c.what;
     EXPECT_EQ(host.boxes[0].text, c.box) << c.what;
     EXPECT_EQ(screen.NextWeek.caption(), c.plays ? "Week 2" : "Week 1") << c.what;
     EXPECT_EQ(screen.Command5.visible(), c.plays) << c.what;
