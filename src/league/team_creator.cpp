@@ -100,7 +100,7 @@ bool TeamCreator::MayReplace(const std::string& name) {
   if (LeaguesHolding(folders_, name).empty()) return true;
   return host().MessageBox(NameTaken(name, Combo1.text()) +
                                " Do you want to replace it with the team shown here?",
-                           ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes;
+                           ui::Icon::Critical, ui::Buttons::YesNo) == ui::Answer::Yes;
 }
 
 void TeamCreator::Command1_Click() {

@@ -84,7 +84,11 @@ ui::Answer QtHost::MessageBox(const std::string& text, ui::Icon icon, ui::Button
   QMessageBox box(ToQt(icon), kTitle, QString::fromStdString(text),
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
-  box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  // A question asked with the critical icon loses something on "Yes" (the
+  // last game, a team): a stray Enter answers "No".
+  box.setDefaultButton(!question                    ? QMessageBox::Ok
+                       : icon == ui::Icon::Critical ? QMessageBox::No
+                                                    : QMessageBox::Yes);
   // A message box sizes itself to its text alone; a row of that width
   // below it keeps a short one ("File saved!") wide enough for its title.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))

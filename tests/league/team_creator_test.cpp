@@ -216,7 +216,7 @@ TEST_F(TeamCreatorTest, ATeamOfTheSameNameInTheLeagueIsReplacedOnlyOnYes) {
     EXPECT_EQ(box.text,
               "There is already a team called \"Denver Skeletons\" in \"Rank C\". Do you want to "
               "replace it with the team shown here?");
-    EXPECT_EQ(box.icon, ui::Icon::Question);
+    EXPECT_EQ(box.icon, ui::Icon::Critical);
     EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
   }
 }

@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -68,13 +69,15 @@ TEST(QtHost, MessageBoxesAreTitledAndAnswered) {
     QMessageBox::Icon shownIcon;
     QMessageBox::StandardButton press;
     ui::Answer answer;
+    QMessageBox::StandardButton byEnter;  // the default button
   };
   const Case cases[] = {
-      {ui::Icon::Critical, ui::Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, ui::Answer::Ok},
+      {ui::Icon::Critical, ui::Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, ui::Answer::Ok,
+       QMessageBox::Ok},
       {ui::Icon::Question, ui::Buttons::YesNo, QMessageBox::Question, QMessageBox::Yes,
-       ui::Answer::Yes},
+       ui::Answer::Yes, QMessageBox::Yes},
       {ui::Icon::Critical, ui::Buttons::YesNo, QMessageBox::Critical, QMessageBox::No,
-       ui::Answer::No},
+       ui::Answer::No, QMessageBox::No},
   };
   qtfront::QtHost host;
   for (const Case& c : cases) {
@@ -82,6 +85,7 @@ TEST(QtHost, MessageBoxesAreTitledAndAnswered) {
     QMessageBox::Icon icon{};
     WhenModal([&](QWidget& modal) {
       auto& box = dynamic_cast<QMessageBox&>(modal);
+      EXPECT_EQ(box.defaultButton(), box.button(c.byEnter));
       title = box.windowTitle();
       text = box.text();
       icon = box.icon();
