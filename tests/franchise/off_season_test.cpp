@@ -23,6 +23,14 @@ class OffSeasonTest : public FranchiseTest {
     screen.TeamName.setCaption(name);
     screen.MyRank.setCaption(rank);
   }
+  // Back to the first league layout, six teams a league, fresh standings.
+  void ResetLeagues() {
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
+        std::filesystem::remove(folder.league(std::string(rank)) / name);
+    WriteLeagues();
+    screen.GenSchedule();
+  }
   std::set<std::string> Folder(const std::string& rank) {
     auto files = ui::ListFiles(folder.league(rank));
     return {files.begin(), files.end()};
@@ -44,11 +52,7 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
     EXPECT_EQ(screen.NextWeek.caption(), "Draft");
     for (std::string_view rank : league::kRanksFToA)
       EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << rank;
-    // Back to the first league layout for the next case.
-    for (std::string_view rank : league::kRanksFToA)
-      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
-        std::filesystem::remove(folder.league(std::string(rank)) / name);
-    WriteLeagues();
+    ResetLeagues();
   }
   EXPECT_EQ(screen.Season.caption(), "4");  // four season ends from "00"
   EXPECT_EQ(screen.Champion.caption(), "3");
@@ -110,6 +114,30 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   // A list too short for a sixth row sends nobody down.
   EXPECT_EQ(results.Label11.caption(), "");
   EXPECT_TRUE(Folder("Rank E").contains("E1 Team"));
+}
+
+TEST_F(OffSeasonTest, TheSixthRowGoesDownHoweverLongTheList) {
+  // A damaged or edited list: the loser is the sixth row by its place, never
+  // the last, and a list without a sixth row sends nobody down.
+  struct Case {
+    int rows;
+    const char* loser;
+  };
+  for (const Case c : {Case{5, ""}, Case{6, "E5 Team"}, Case{7, "E5 Team"}}) {
+    SCOPED_TRACE(c.rows);
+    ResetLeagues();
+    WriteTeam("Rank E", "E6 Team");
+    screen.GenSchedule();  // seven rows for "Rank E", in file order
+    std::vector<std::string> rows = screen.StatRankE.items();
+    rows.resize(c.rows);
+    screen.StatRankE.setItems(rows);
+    screen.theOffSeason();
+    EXPECT_EQ(results.Label12.caption(), "E0 Team");
+    EXPECT_TRUE(Folder("Rank D").contains("E0 Team"));
+    EXPECT_EQ(results.Label11.caption(), c.loser);
+    for (const char* team : {"E4 Team", "E5 Team", "E6 Team"})
+      EXPECT_EQ(Folder("Rank F").contains(team), std::string(team) == c.loser) << team;
+  }
 }
 
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
