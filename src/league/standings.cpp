@@ -35,7 +35,14 @@ Row ReadRow(std::string_view row) {
   return read;
 }
 
+std::string WriteRow(const Row& row) {
+  return "(" + std::to_string(row.wins) + "-" + std::to_string(row.losses) + "-" +
+         std::to_string(row.ties) + ") " + std::string(row.name);
+}
+
 }  // namespace
+
+std::string FreshStandingsRow(std::string_view team) { return WriteRow({.name = team}); }
 
 std::string_view StandingsName(std::string_view row) { return ReadRow(row).name; }
 
@@ -49,8 +56,7 @@ std::string AddResult(std::string_view row, std::string_view result) {
     ++read.ties;
   else
     return "";
-  return "(" + std::to_string(read.wins) + "-" + std::to_string(read.losses) + "-" +
-         std::to_string(read.ties) + ") " + std::string(read.name);
+  return WriteRow(read);
 }
 
 void SortStandings(std::vector<std::string>& rows) {

@@ -11,6 +11,9 @@ namespace league {
 // stand before it.
 std::string AddResult(std::string_view row, std::string_view result);
 
+// The row of a team that has played no game yet: "(0-0-0) " and its name.
+std::string FreshStandingsRow(std::string_view team);
+
 // The team name of a row: the text after its first ") ".
 std::string_view StandingsName(std::string_view row);
 
