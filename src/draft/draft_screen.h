@@ -94,6 +94,9 @@ class FDraft : public ui::Form {
   void OpenPick(std::string_view position);
   void EndUsersTurn();
   void SetPoolsEnabled(bool enabled);
+  // Sorts the pool's records best first and lists them again, line for
+  // record, letting the screens run after each line.
+  void RefillLines(Pool& pool);
   void PickFrom(size_t pool);
 
   DraftLinks& links_;
