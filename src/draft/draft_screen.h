@@ -59,7 +59,8 @@ class FDraft : public ui::Form {
     ui::ListBox& lines;
     std::vector<std::string>& records;
   };
-  // The six pools: "GO", "LD", "RD", "LF", "CF", "RF".
+  // The six pools: "GO", "LD", "RD", "LF", "CF", "RF", the order of
+  // league::kPositions.
   std::array<Pool, 6> pools();
 
   // Fills every pool with twenty new prospects, best first.
