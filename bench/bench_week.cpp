@@ -23,7 +23,9 @@ struct Season {
   bench::QuietHost host;
   game::Screens screens{host, league::Folders(folder.path())};
   franchise::Franchise& franchise = screens.franchise();
-  std::vector<std::filesystem::path> teamFiles;
+  // What a week writes: the 36 team files and the position (settings,
+  // six standings lists, results).
+  std::vector<std::filesystem::path> weekFiles;
 
   Season() {
     franchise::Startup& startup = screens.startup();
@@ -33,7 +35,9 @@ struct Season {
     franchise.SimMode = true;
     for (std::string_view rank : league::kRanksFToA)
       for (const std::string& name : ui::ListFiles(folder.path() / "Teams" / rank))
-        teamFiles.push_back(folder.path() / "Teams" / rank / name);
+        weekFiles.push_back(folder.path() / "Teams" / rank / name);
+    for (const std::string& name : ui::ListFiles(folder.path() / "Settings"))
+      weekFiles.push_back(folder.path() / "Settings" / name);
   }
 
   // One "Begin"; weeks 1 to 10 over and over, the season never ends.
@@ -42,10 +46,10 @@ struct Season {
     franchise.HighButton1_Click();
   }
 
-  // The same 36 team files, each read whole and rewritten the atomic way:
-  // to a hidden file in its folder, then renamed over it.
-  void ReadAndRewriteTeamFiles() {
-    for (const std::filesystem::path& path : teamFiles) {
+  // The same files, each read whole and rewritten the atomic way: to a
+  // hidden file in its folder, then renamed over it.
+  void ReadAndRewriteWeekFiles() {
+    for (const std::filesystem::path& path : weekFiles) {
       std::ifstream in(path, std::ios::binary);
       std::string text(std::istreambuf_iterator<char>(in), {});
       const std::filesystem::path temp = path.parent_path() / ("." + path.filename().string());
@@ -55,9 +59,10 @@ struct Season {
   }
 };
 
-// Target: a week within 1.3 times the bare I/O of its 36 team files. Each
-// iteration times one week step (18 silent fixtures with their loads,
-// training and rewrites, the standings and the user's lists), then, outside
+// Target: a week within 1.3 times the bare I/O of the 44 files it writes.
+// Each iteration times one week step (18 silent fixtures with their loads
+// and training, the standings, the whole week committed as one step with
+// the position, the user's lists), then, outside
 // the benchmark's own timing, the bare reads and rewrites, so both meet the
 // same disk and caches.
 void BM_WeekStep(benchmark::State& state) {
@@ -68,7 +73,7 @@ void BM_WeekStep(benchmark::State& state) {
     season.PlayWeek();
     const Clock::time_point played = Clock::now();
     state.PauseTiming();
-    season.ReadAndRewriteTeamFiles();
+    season.ReadAndRewriteWeekFiles();
     bare += Clock::now() - played;
     week += played - start;
     state.ResumeTiming();
@@ -88,10 +93,10 @@ void BM_WeekStepWithoutClockDraws(benchmark::State& state) {
 }
 BENCHMARK(BM_WeekStepWithoutClockDraws)->Unit(benchmark::kMillisecond);
 
-void BM_BareTeamFileIO(benchmark::State& state) {
+void BM_BareWeekFileIO(benchmark::State& state) {
   Season season;
-  for (auto _ : state) season.ReadAndRewriteTeamFiles();
+  for (auto _ : state) season.ReadAndRewriteWeekFiles();
 }
-BENCHMARK(BM_BareTeamFileIO)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWeekFileIO)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "draft/draft_links.h"
 #include "draft/draft_screen.h"
 #include "league/delay.h"
+#include "league/file_step.h"
 #include "league/folders.h"
 #include "league/lines.h"
 #include "league/player_record.h"
@@ -20,6 +21,9 @@ namespace draft {
 void FDraft::RunDraft() {
   Command1.setEnabled(false);
   waitingForPick_ = false;
+  // Every roster of the draft is staged and reaches the disk as a whole at
+  // its end: a program ended midway finds the teams as they were before it.
+  league::FileStep draft(links_.folders(), host());
   for (std::string_view rank : league::kRanksAToF) {
     CurRank.setCaption(std::string(rank));
     const std::filesystem::path folder = links_.folders().league(rank);
@@ -37,11 +41,13 @@ void FDraft::RunDraft() {
       else
         ComputerTurn();
       if (!tempPer.empty()) AddDraftee(tempPer);
-      league::SaveList(host(), tempList, folder / teams[index]);
+      draft.Write(folder / teams[index], league::ListText(host(), tempList));
       league::Delay(host(), league::kDraftPause);
       host().DoEvents();
     }
   }
+  if (!draft.Commit().empty())
+    ui::Refuse(host(), "The draft could not be written into every team file.");
   Command1.setEnabled(true);
 }
 

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <system_error>
 
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/saved_files.h"
 #include "franchise/startup.h"
+#include "league/file_step.h"
 #include "league/folders.h"
 #include "league/random.h"
+#include "league/settings_file.h"
 #include "league/team_creator.h"
 #include "league/team_file.h"
 #include "league/team_ratings.h"
@@ -46,18 +48,14 @@ constexpr Band kBands[] = {
     {"Rank C", 6, 85, 86},     {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 32767},
 };
 
-// Deletes every team file of the six leagues, "Rank F" first, letting the
-// screens run after each; gives what could not be deleted, or "".
-std::string EmptyLeagues(ui::Host& host, const league::Folders& folders) {
-  for (const Band& band : kBands) {
-    for (const std::string& name : ui::ListFiles(folders.league(band.rank))) {
-      std::error_code error;
-      std::filesystem::remove(folders.league(band.rank) / name, error);
-      if (error) return "the file \"" + name + "\" in \"" + band.rank + "\" could not be deleted.";
-      host.DoEvents();
-    }
-  }
-  return "";
+// Stages the removal of every team file of the six leagues and of the
+// settings file: the last game goes as a whole with the new league's
+// arrival, never before it.
+void EmptyLeagues(league::FileStep& step, const league::Folders& folders) {
+  for (const Band& band : kBands)
+    for (const std::string& name : ui::ListFiles(folders.league(band.rank)))
+      step.Remove(folders.league(band.rank) / name);
+  step.Remove(league::SettingsFile(folders));
 }
 
 std::string DrawFrom(std::vector<std::string>& pool) {
@@ -67,9 +65,22 @@ std::string DrawFrom(std::vector<std::string>& pool) {
   return entry;
 }
 
+// Generates rosters until one's Overall fits the band; gives its name, drawn
+// from the two pools.
+std::string GenerateBandTeam(Startup& startup, league::TeamCreator& creator,
+                             const league::TeamRatings& ratings, const Band& band) {
+  do {
+    creator.GenTeam();
+    startup.host().DoEvents();
+  } while (ratings.TeamOverall < band.lowest || ratings.TeamOverall > band.highest);
+  std::string city = DrawFrom(startup.CityPool);
+  return city + " " + DrawFrom(startup.NicknamePool);
+}
+
 }  // namespace
 
 void Startup::HighButton4_Click() {
+  league::FinishSteps(links_.folders());
   size_t files = ui::ListFiles(links_.folders().league("Rank F")).size();
   bool build = files == 0;
   // Five in "Rank F" is a finished build awaiting the user's team, unless a
@@ -103,37 +114,30 @@ bool Startup::BuildDefaultLeague() {
   CityPool.assign(kCities.begin(), kCities.end());
   NicknamePool.assign(kNicknames.begin(), kNicknames.end());
   const league::Folders& folders = links_.folders();
-  // A league left half built would break every later week: empty the
-  // folders again, so the next "New" builds afresh without a question.
-  auto fail = [&](const std::string& what) {
+  auto fail = [this](const std::string& what) {
     CityPool.clear();
     NicknamePool.clear();
-    std::string text = "The new league could not be built: " + what;
-    if (std::string left = EmptyLeagues(host(), folders); left.empty())
-      text += "\nThe league folders were emptied; please try \"New\" again.";
-    else
-      text += "\nThe league folders could not be emptied either: " + left;
-    ui::Refuse(host(), text);
+    ui::Refuse(host(), "The new league could not be built: " + what +
+                           "\nYour last game was left as it was.");
     return false;
   };
-
-  if (std::string problem = EmptyLeagues(host(), folders); !problem.empty()) return fail(problem);
-
-  const league::TeamRatings& ratings = links_.ratings();
+  // The whole build is one step: a build cut short leaves the last game as
+  // it was, and the next "New" builds afresh.
+  league::FileStep build(folders, host());
+  EmptyLeagues(build, folders);
   for (const Band& band : kBands) {
     for (int team = 0; team < band.teams; ++team) {
-      do {
-        creator.GenTeam();
-        host().DoEvents();
-      } while (ratings.TeamOverall < band.lowest || ratings.TeamOverall > band.highest);
-      std::string city = DrawFrom(CityPool);
-      std::string name = city + " " + DrawFrom(NicknamePool);
-      if (!league::SaveList(host(), creator.roster(), folders.league(band.rank) / name))
+      std::string name = GenerateBandTeam(*this, creator, links_.ratings(), band);
+      if (!build.Write(folders.league(band.rank) / name,
+                       league::ListText(host(), creator.roster())))
         return fail("the team file \"" + name + "\" in \"" + band.rank +
                     "\" could not be written.");
       host().DoEvents();
     }
   }
+  if (std::vector<std::filesystem::path> failed = build.Commit(); !failed.empty())
+    return fail("the file \"" + ShownName(folders, failed.front()) +
+                "\" could not be put in place.");
 
   Franchise& franchise = links_.franchise();
   franchise.Season.setCaption("0");

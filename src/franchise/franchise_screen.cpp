@@ -12,7 +12,8 @@ namespace franchise {
 Franchise::Franchise(FranchiseLinks& links)
     : ui::Form(links.host(), "Franchise",
                {.caption = "Franchise Mode", .width = 4815, .height = 3990}),
-      links_(links) {
+      links_(links),
+      step_(links.folders(), links.host()) {
   Command5.setVisible(false);
   Label18.setVisible(false);
 
@@ -77,13 +78,16 @@ void Franchise::ReloadUserRoster() {
 }
 
 void Franchise::NewSeason() {
-  // No week may start before the new season's save has returned.
-  ui::DisabledWhile busy = WeekJob();
-  LoadNewTeams();
-  NextWeek.setCaption("Week 1");
-  ReloadUserRoster();
-  GetNextWeek();
-  Show();
+  {
+    // No week may start before the new season's save: the save follows
+    // with no pause between, and greys the buttons while it writes.
+    ui::DisabledWhile busy = WeekJob();
+    LoadNewTeams();
+    NextWeek.setCaption("Week 1");
+    ReloadUserRoster();
+    GetNextWeek();
+    Show();
+  }
   SaveGame();
 }
 
@@ -101,24 +105,26 @@ ui::DisabledWhile Franchise::WeekJob() {
 
 void Franchise::StartNew(const std::string& name, const std::vector<std::string>& roster,
                          const Figures& figures) {
-  // The franchise is shown while it fills; its buttons may not act on the
-  // half-built franchise meanwhile.
-  ui::DisabledWhile filling = WeekJob();
-  Show();
-  FillRosters(roster);
-  rosterPartial_ = false;
-  Label9.setCaption(figures.overall);
-  Label12.setCaption(figures.offense);
-  Label15.setCaption(figures.defense);
-  TeamName.setCaption(name);
-  // A new franchise starts from nothing, whatever was played earlier in this run.
-  Season.setCaption("0");
-  Champion.setCaption("0");
-  Alerts.clear();
-  LoadNewTeams();
-  GenSchedule();
-  MyRank.setCaption("Rank F");
-  GetNextWeek();
+  {
+    // The franchise is shown while it fills; its buttons may not act on the
+    // half-built franchise meanwhile.
+    ui::DisabledWhile filling = WeekJob();
+    Show();
+    FillRosters(roster);
+    rosterPartial_ = false;
+    Label9.setCaption(figures.overall);
+    Label12.setCaption(figures.offense);
+    Label15.setCaption(figures.defense);
+    TeamName.setCaption(name);
+    // A new franchise starts from nothing, whatever was played earlier in this run.
+    Season.setCaption("0");
+    Champion.setCaption("0");
+    Alerts.clear();
+    LoadNewTeams();
+    GenSchedule();
+    MyRank.setCaption("Rank F");
+    GetNextWeek();
+  }
   SaveGame();
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/file_step.h"
 #include "league/folders.h"
 #include "ui/disabled_while.h"
 #include "ui/form.h"
@@ -143,6 +144,10 @@ class Franchise : public ui::Form {
   // Disables the week buttons for the length of a job that plays or changes
   // the franchise, so none of them can start another meanwhile.
   ui::DisabledWhile WeekJob();
+  // The file changes under way: a week, the season's end, a save, a lineup
+  // move or a new franchise reaches the disk only as a whole, when its
+  // verb commits it.
+  league::FileStep& step() { return step_; }
 
   void GenSchedule();
   void LoadNewTeams();
@@ -156,7 +161,8 @@ class Franchise : public ui::Form {
   void SetStandings(ui::ListBox& RankingList, const std::string& TeamOne,
                     const std::string& TeamTwo);
   // Training and, in week 10, ageing of a roster after its fixture; a
-  // computer team's lines are chosen anew; the roster is written to SaveTo.
+  // computer team's lines are chosen anew; the roster is staged for SaveTo
+  // in the step under way, which the week commits as a whole.
   void TrainThem(std::vector<std::string>& theTeam, const std::filesystem::path& SaveTo);
   // Promotion, relegation, the champion and the results screen.
   void theOffSeason();
@@ -182,6 +188,13 @@ class Franchise : public ui::Form {
   using FixtureVisit = std::function<void(const std::string&, const std::string&, char rank)>;
   // Visits a week's fixtures in the order they are played, "Rank F" first.
   void ForEachFixture(int week, const FixtureVisit& visit);
+  // The two verbs of "Begin" and the tail they share, which commits the step.
+  void PlayWeek(int week);
+  void EndSeason();
+  void FinishStep();
+  // Stages the exchange of `up`, the winner of the league below the one
+  // `above` leagues from the top, with `down`, the loser of that league.
+  void Exchange(const std::string& up, const std::string& down, size_t above);
   // Whether the lead line may play: refused when a position is missing;
   // when one is doubled the user may go back and move a player first.
   bool LineupReady();
@@ -189,14 +202,21 @@ class Franchise : public ui::Form {
   void TrimAlerts();
   // Writes the whole franchise; gives what could not be written.
   std::vector<std::string> WriteFranchise();
+  // Stages the position: the settings, the six standings and the results.
+  std::vector<std::string> StagePosition();
+  bool StageList(const std::vector<std::string>& list, const std::filesystem::path& file);
+  // Commits the step; gives `failed` with what could not be put in place.
+  std::vector<std::string> CommitStep(std::vector<std::string> failed);
   void ReportUnsaved(const std::vector<std::string>& failed);
-  // The captions the settings file keeps: team, league, week, season, titles.
-  std::array<ui::Label*, 5> savedCaptions();
+  // Reads a roster as the step under way will leave it.
+  bool LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path);
+  // Puts the saved standings back row by row; gives the leagues repaired.
+  std::vector<std::string> RestoreStandings();
   void BuildLeagueLists(bool findUserTeam);
-  // Writes the user's team file through tempList: the lead line, then the
-  // training line. Returns whether the file was written: never over a
-  // roster that was not read whole.
-  bool SaveLines(const std::vector<std::string>& lead, const std::vector<std::string>& training);
+  // Stages the user's team file through tempList: the lead line, then the
+  // training line. Returns whether it was staged: never over a roster that
+  // was not read whole.
+  bool StageLines(const std::vector<std::string>& lead, const std::vector<std::string>& training);
   void MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fromList,
                   ui::ListBox& toRoster, std::vector<std::string>& toList,
                   std::string_view training);
@@ -208,6 +228,7 @@ class Franchise : public ui::Form {
   bool rosterPartial_ = false;
   bool saving_ = false;
   bool weekRunning_ = false;
+  league::FileStep step_;
 };
 
 // The league whose folder lists the team's file, the highest when several do.

@@ -1,20 +1,17 @@
 // The league lists and fresh standings, built from the league folders.
-#include <algorithm>
-
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
 #include "league/standings.h"
+#include "league/team_league.h"
 
 namespace franchise {
 
 std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
                                               const std::string& team) {
-  for (std::string_view rank : league::kRanksAToF) {
-    const std::vector<std::string> names = ui::ListFiles(folders.league(rank));
-    if (std::binary_search(names.begin(), names.end(), team)) return rank;
-  }
-  return std::nullopt;
+  const std::vector<std::string_view> ranks = league::LeaguesHolding(folders, team);
+  if (ranks.empty()) return std::nullopt;
+  return ranks.front();
 }
 
 void Franchise::BuildLeagueLists(bool findUserTeam) {
@@ -23,15 +20,22 @@ void Franchise::BuildLeagueLists(bool findUserTeam) {
     ui::ListBox& table = standings(rank);
     teams.clear();
     table.clear();
-    for (std::string& name : ui::ListFiles(links_.folders().league(rank))) {
+    for (std::string& name : step_.List(links_.folders().league(rank))) {
       table.add(league::FreshStandingsRow(name));
       teams.push_back(std::move(name));
       host().DoEvents();
     }
   }
   if (!findUserTeam) return;
-  if (auto rank = LeagueHolding(links_.folders(), TeamName.caption()))
-    MyRank.setCaption(std::string(*rank));
+  // The lists as the step under way leaves them: the highest league listing
+  // the user's team holds it.
+  for (std::string_view rank : league::kRanksAToF) {
+    const std::vector<std::string>& teams = leagueList(rank);
+    if (std::binary_search(teams.begin(), teams.end(), TeamName.caption())) {
+      MyRank.setCaption(std::string(rank));
+      return;
+    }
+  }
 }
 
 void Franchise::GenSchedule() {

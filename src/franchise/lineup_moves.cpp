@@ -32,7 +32,7 @@ void Franchise::MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fr
   to.push_back(league::UpdatePlayerField(from[k], league::Field::Training, training));
   from.erase(from.begin() + k);
   const bool toTraining = training == "Y";
-  if (!SaveLines(toTraining ? from : to, toTraining ? to : from)) {
+  if (!StageLines(toTraining ? from : to, toTraining ? to : from) || !step_.Commit().empty()) {
     ui::Refuse(host(), "Your team file could not be written, so the player stays where he was.");
     return;
   }

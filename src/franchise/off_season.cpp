@@ -24,35 +24,46 @@ std::string PlusOne(const std::string& caption) {
 
 void Franchise::theOffSeason() {
   league::SeasonResults results;
-  auto move = [&](const std::string& team, std::string_view from, std::string_view to) {
-    if (league::MoveTeamFile(links_.folders(), team, from, to) && TeamName.caption() == team)
-      MyRank.setCaption(std::string(to));
-  };
-  // From the bottom up, the winner before the loser: every league reads its
-  // final standings, so a team moved in is never moved again.
-  const auto& ranks = league::kRanksFToA;
-  for (size_t k = 0; k < ranks.size(); ++k) {
-    const std::vector<std::string> rows = standings(ranks[k]).items();
-    const std::string winner(rows.size() > 0 ? league::StandingsName(rows[0]) : "");
-    const std::string loser(rows.size() > 5 ? league::StandingsName(rows[5]) : "");
-    const size_t fromTop = ranks.size() - 1 - k;
-    if (k + 1 < ranks.size()) {
-      move(winner, ranks[k], ranks[k + 1]);
-    } else {
-      if (TeamName.caption() == winner) {
-        ui::Inform(host(), "Congrats! You are the best in all the leagues!");
-        Champion.setCaption(PlusOne(Champion.caption()));
-      }
-      results.champion = winner;
-    }
-    results.winners[fromTop] = winner;
-    if (k > 0) move(loser, ranks[k], ranks[k - 1]);
-    results.losers[fromTop] = loser;
+  // "Rank A" first in the results; the rows are the final standings.
+  for (size_t fromTop = 0; fromTop < league::kRanksAToF.size(); ++fromTop) {
+    const std::vector<std::string> rows = standings(league::kRanksAToF[fromTop]).items();
+    results.winners[fromTop] = rows.size() > 0 ? league::StandingsName(rows[0]) : "";
+    // The sixth row by its place, whatever follows it.
+    results.losers[fromTop] = rows.size() > 5 ? league::StandingsName(rows[5]) : "";
     results.standings[fromTop] = rows;
+  }
+  // From the bottom up: each league's winner changes places with the loser
+  // of the league above.
+  for (size_t above = league::kRanksAToF.size() - 1; above-- > 0;)
+    Exchange(results.winners[above + 1], results.losers[above], above);
+  results.champion = results.winners[0];
+  if (TeamName.caption() == results.champion) {
+    ui::Inform(host(), "Congrats! You are the best in all the leagues!");
+    Champion.setCaption(PlusOne(Champion.caption()));
   }
   Season.setCaption(PlusOne(Season.caption()));
   NextWeek.setCaption("Draft");
   links_.ShowResults(results);
+}
+
+void Franchise::Exchange(const std::string& up, const std::string& down, size_t above) {
+  const std::string_view upper = league::kRanksAToF[above];
+  const std::string_view lower = league::kRanksAToF[above + 1];
+  // Only teams of their own league change places, and both or neither:
+  // damaged standings never leave a league with other than its teams.
+  auto plays = [this](const std::string& team, std::string_view rank) {
+    const std::vector<std::string>& teams = leagueList(rank);
+    return std::find(teams.begin(), teams.end(), team) != teams.end();
+  };
+  if (!plays(up, lower) || !plays(down, upper)) return;
+  const league::Folders& folders = links_.folders();
+  if (!league::MoveTeamFile(step_, folders, up, lower, upper)) return;
+  if (!league::MoveTeamFile(step_, folders, down, upper, lower)) {
+    league::MoveTeamFile(step_, folders, up, upper, lower);
+    return;
+  }
+  if (TeamName.caption() == up) MyRank.setCaption(std::string(upper));
+  if (TeamName.caption() == down) MyRank.setCaption(std::string(lower));
 }
 
 }  // namespace franchise

@@ -28,8 +28,8 @@ void Franchise::PlayGame(std::string TeamOne, std::string TeamTwo, std::string T
   const std::filesystem::path pathTwo = links_.folders().league(rank) / TeamTwo;
   Team1.clear();
   Team2.clear();
-  const bool readOne = league::LoadTeam(host(), Team1, pathOne);
-  const bool readTwo = league::LoadTeam(host(), Team2, pathTwo);
+  const bool readOne = LoadRoster(Team1, pathOne);
+  const bool readTwo = LoadRoster(Team2, pathTwo);
 
   const bool usersFixture = TeamName.caption() == TeamOne || TeamName.caption() == TeamTwo;
   if (usersFixture && !SimMode) {
@@ -62,6 +62,12 @@ void Franchise::PlayGame(std::string TeamOne, std::string TeamTwo, std::string T
     Label19.setCaption("vs " + (home ? TeamTwo : TeamOne));
   }
   Alerts.insertTop(AlertLine(TeamOne, TeamTwo, Team1Score, Team2Score));
+}
+
+bool Franchise::LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path) {
+  std::string text;
+  return step_.Read(path, text) == league::FileState::Read &&
+         league::TeamFromText(host(), list, text);
 }
 
 void Franchise::SetStandings(ui::ListBox& RankingList, const std::string& TeamOne,

@@ -1,6 +1,7 @@
 #include "franchise/startup.h"
 
 #include "franchise/franchise_links.h"
+#include "league/file_step.h"
 #include "league/team_creator.h"
 #include "match/start_game_screen.h"
 
@@ -39,6 +40,8 @@ ui::DisabledWhile Startup::LongJob() {
 void Startup::Form_MouseDown() { host().DragWindow(*this); }
 
 void Startup::HighButton1_Click() {
+  // The teams listed must be whole ones, whatever instant the last run ended at.
+  league::FinishSteps(links_.folders());
   links_.startGame().Open();
   Hide();
 }

@@ -9,6 +9,7 @@
 #include "league/player_record.h"
 #include "league/team_creator.h"
 #include "league/team_file.h"
+#include "league/team_league.h"
 #include "league/team_name.h"
 #include "league/team_ratings.h"
 #include "ui/disabled_while.h"
@@ -103,12 +104,8 @@ void Startup::Label3_Click() { Frame1.setVisible(false); }
 std::string Startup::UserTeamProblem(const std::string& name) {
   std::string problem = league::TeamNameProblem(Text1.text(), Text2.text());
   if (!problem.empty()) return problem;
-  for (std::string_view rank : league::kRanksFToA) {
-    auto files = ui::ListFiles(links_.folders().league(rank));
-    if (std::find(files.begin(), files.end(), name) != files.end())
-      return "There is already a team called \"" + name + "\" in \"" + std::string(rank) +
-             "\". Please choose another city or name.";
-  }
+  if (auto ranks = league::LeaguesHolding(links_.folders(), name); !ranks.empty())
+    return league::NameTakenProblem(name, ranks.front());
   const std::vector<std::string>& roster = links_.teamCreator().roster();
   auto [lead, training] = Previews(roster);
   if (roster.empty() || lead != List1.items() || training != List2.items())
@@ -124,8 +121,11 @@ void Startup::HighButton6_Click() {
     ui::Refuse(host(), problem);
     return;
   }
+  // The team enters "Rank F" in one step with the franchise's first save.
   const std::vector<std::string> roster = links_.teamCreator().roster();
-  if (!league::SaveList(host(), roster, links_.folders().league("Rank F") / name)) {
+  Franchise& franchise = links_.franchise();
+  if (!franchise.step().Write(links_.folders().league("Rank F") / name,
+                              league::ListText(host(), roster))) {
     ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
     return;
   }
@@ -134,8 +134,7 @@ void Startup::HighButton6_Click() {
   HighButton4.setVisible(false);
   HighButton5.setVisible(false);
   Hide();
-  links_.franchise().StartNew(name, roster,
-                              {Label8.caption(), Label10.caption(), Label9.caption()});
+  franchise.StartNew(name, roster, {Label8.caption(), Label10.caption(), Label9.caption()});
 }
 
 }  // namespace franchise

@@ -28,57 +28,63 @@ void Franchise::ForEachFixture(int week, const FixtureVisit& visit) {
 
 void Franchise::HighButton1_Click() {
   // A step runs to its end once begun: a further click meanwhile, or a call
-  // from a simulation, is dropped, and no week button acts until it ends.
+  // from a simulation, is dropped.
   if (weekRunning_) return;
   ui::BusyWhile running(weekRunning_);
-  ui::DisabledWhile busy = WeekJob();
+  // The lineup's questions are asked over the screen as it is: the week
+  // buttons grey only once a step actually runs.
   if (!LineupReady()) {
     Command5.setVisible(false);
     return;
   }
+  ui::DisabledWhile busy = WeekJob();
   Timer1.setEnabled(true);
   LooseOrWin.setCaption("");
   Label19.setCaption("");
-
   const bool seasonEnds = NextWeek.caption() == "Off Season";
-  if (auto week = WeekNumber(NextWeek.caption())) {
-    ForEachFixture(*week, [this](const std::string& one, const std::string& two, char rank) {
-      PlayGame(one, two, std::string(1, rank));
-    });
-    NextWeek.setCaption(*week < 10 ? "Week " + std::to_string(*week + 1) : "Off Season");
-  } else if (seasonEnds) {
-    SimMode = false;
-    Command5.setVisible(false);
-    // Saved before any team moves: a program ended midway comes back to the
-    // off season with its final standings and finishes it, each team moving
-    // once, instead of an older week beside leagues already changed.
-    ReportUnsaved(WriteFranchise());
-    theOffSeason();
-    Hide();
-  }
+  if (auto week = WeekNumber(NextWeek.caption()))
+    PlayWeek(*week);
+  else if (seasonEnds)
+    EndSeason();
   if (NextWeek.caption() == "Draft") NextWeek.setCaption("Week 1");
+  FinishStep();
+  if (seasonEnds) links_.AllowDraft();
+}
 
+void Franchise::PlayWeek(int week) {
+  // Every roster the fixtures rewrite is staged: a program ended in the
+  // midst of the week comes back to its start, nobody trained twice.
+  ForEachFixture(week, [this](const std::string& one, const std::string& two, char rank) {
+    PlayGame(one, two, std::string(1, rank));
+  });
+  NextWeek.setCaption(week < 10 ? "Week " + std::to_string(week + 1) : "Off Season");
+}
+
+void Franchise::EndSeason() {
+  SimMode = false;
+  Command5.setVisible(false);
+  // The moves are staged with the new season's position: a program ended
+  // midway comes back to the off season with nobody moved.
+  theOffSeason();
+  Hide();
+  // The league lists follow the moves at once, so the position committed
+  // below is one a later "Load" can continue from.
+  LoadNewTeams();
+}
+
+void Franchise::FinishStep() {
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows = standings(rank).items();
     league::SortStandings(rows);
     standings(rank).setItems(std::move(rows));
   }
-  if (seasonEnds) {
-    // The teams have moved: the league lists follow them now, so the
-    // position saved below is one a later "Load" can continue from.
-    LoadNewTeams();
-  }
+  // Trimmed before the commit, so the results saved are those shown.
+  TrimAlerts();
+  ReportUnsaved(CommitStep(StagePosition()));
   ReloadUserRoster();
   Timer1.setEnabled(false);
   Label18.setVisible(false);
-  TrimAlerts();
   GetNextWeek();
-  if (seasonEnds) {
-    // Saved at once, so a program ended before the next season's save
-    // cannot end this season a second time.
-    ReportUnsaved(WriteFranchise());
-    links_.AllowDraft();
-  }
 }
 
 bool Franchise::LineupReady() {

@@ -20,6 +20,13 @@ int RoundHalfEven(double value);
 // compared exactly. An empty text contains nothing.
 bool ContainsText(int startPos, std::string_view text, std::string_view find);
 
+// Whether a byte is a control character: below a blank, or DEL. Bytes
+// above 127 are letters of the player's character set.
+inline bool IsControlByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
 // First letter as given, the rest in lower case: "MCDONALD" gives "Mcdonald".
 std::string TitleCase(std::string_view word);
 

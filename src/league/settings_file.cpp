@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "league/basic_text.h"
 #include "league/file_fields.h"
 #include "league/whole_file.h"
 
@@ -91,19 +92,25 @@ std::filesystem::path SettingsFile(const Folders& folders) {
   return folders.settings() / "settings.tvl";
 }
 
-bool SettingsFileUnreadable(const Folders& folders) {
+FileState SettingsFileState(const Folders& folders) {
   std::string text;
-  return ReadWholeFile(SettingsFile(folders), text) == FileState::Unreadable;
+  const FileState state = ReadWholeFile(SettingsFile(folders), text);
+  // A text file's only control bytes are its line ends and tabs.
+  const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
+    return IsControlByte(c) && c != '\r' && c != '\n' && c != '\t';
+  });
+  return binary ? FileState::Unreadable : state;
 }
 
-void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
+bool LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName) {
   std::string text;
-  if (ReadWholeFile(folders.settings() / fileName, text) != FileState::Read) return;
+  if (ReadWholeFile(folders.settings() / fileName, text) != FileState::Read) return false;
   for (std::string& field : SplitFields(text)) {
     pump.DoEvents();
     list.push_back(std::move(field));
   }
+  return true;
 }
 
 std::string ReadSetting(const Folders& folders, std::string_view key) {
@@ -122,23 +129,24 @@ std::string ReadSetting(const Folders& folders, std::string_view key) {
 }
 
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value) {
-  return WriteSettings(folders, {{key, value}});
+  const std::optional<std::string> text = SettingsText(folders, {{key, value}});
+  return text && WriteWholeFile(SettingsFile(folders), *text);
 }
 
-bool WriteSettings(const Folders& folders, const std::vector<Setting>& settings) {
+std::optional<std::string> SettingsText(const Folders& folders,
+                                        const std::vector<Setting>& settings) {
   for (const auto& [key, value] : settings)
-    if (!FitsOneLine(Trim(key), value)) return false;
-  const std::filesystem::path file = SettingsFile(folders);
+    if (!FitsOneLine(Trim(key), value)) return std::nullopt;
   std::string text;
   // A file that is there but cannot be read must not lose its other keys.
-  if (ReadWholeFile(file, text) == FileState::Unreadable) return false;
+  if (ReadWholeFile(SettingsFile(folders), text) == FileState::Unreadable) return std::nullopt;
 
   std::vector<std::string> lines = SplitLines(text);
   for (const auto& [key, value] : settings)
     SetKeyLine(lines, Trim(key), std::string(Trim(key)) + "=" + std::string(value));
   std::string out;
   for (const std::string& line : lines) out += line + "\r\n";
-  return WriteWholeFile(file, out);
+  return out;
 }
 
 }  // namespace league

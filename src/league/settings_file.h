@@ -2,12 +2,14 @@
 // The settings folder: its list files and the settings file settings.tvl,
 // an INI file whose one section is [Tarvolink].
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "league/folders.h"
+#include "league/whole_file.h"
 #include "ui/pump.h"
 
 namespace league {
@@ -15,14 +17,18 @@ namespace league {
 // settings.tvl in the settings folder.
 std::filesystem::path SettingsFile(const Folders& folders);
 
-// Whether the settings file is there but cannot be read (see ReadWholeFile):
-// every key then reads as "" and none can be written.
-bool SettingsFileUnreadable(const Folders& folders);
+// How the settings file stands: Missing when nothing is at its name (no
+// franchise was ever saved); Unreadable when what is there cannot be read
+// (see ReadWholeFile: every key then reads as "" and none can be written) or
+// is no text, holding a NUL or another control byte besides CR, LF and tab;
+// else Read.
+FileState SettingsFileState(const Folders& folders);
 
 // Appends each field of the settings folder's file `fileName` to `list` as
 // one item, letting the screens run after each. A line holding commas gives
-// several items; a missing or unreadable file leaves `list` alone.
-void LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
+// several items; a missing or unreadable file leaves `list` alone. Returns
+// whether the file was read.
+bool LoadSettingsList(ui::Pump& pump, const Folders& folders, std::vector<std::string>& list,
                       std::string_view fileName);
 
 // The value of `key` (looked up case-insensitively, as is the section), cut
@@ -37,9 +43,11 @@ std::string ReadSetting(const Folders& folders, std::string_view key);
 // holds "=" or starts a section or comment).
 bool WriteSetting(const Folders& folders, std::string_view key, std::string_view value);
 
-// Sets several keys in one write of the file, so a program ended meanwhile
-// leaves all of them or none; nothing is written when one cannot be.
+// The text of the settings file with several keys set, for a step that
+// writes it with other files, so a program ended meanwhile leaves all of
+// them or none; nullopt where WriteSetting would write nothing for one.
 using Setting = std::pair<std::string_view, std::string_view>;
-bool WriteSettings(const Folders& folders, const std::vector<Setting>& settings);
+std::optional<std::string> SettingsText(const Folders& folders,
+                                        const std::vector<Setting>& settings);
 
 }  // namespace league

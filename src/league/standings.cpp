@@ -1,5 +1,7 @@
 #include "league/standings.h"
 
+#include <algorithm>
+
 #include "league/basic_text.h"
 #include "league/exchange_pass.h"
 
@@ -42,8 +44,6 @@ std::string WriteRow(const Row& row) {
 
 }  // namespace
 
-std::string FreshStandingsRow(std::string_view team) { return WriteRow({.name = team}); }
-
 std::string_view StandingsName(std::string_view row) { return ReadRow(row).name; }
 
 std::string AddResult(std::string_view row, std::string_view result) {
@@ -57,6 +57,40 @@ std::string AddResult(std::string_view row, std::string_view result) {
   else
     return "";
   return WriteRow(read);
+}
+
+bool IsStandingsRow(std::string_view row) {
+  size_t at = 1;  // past the "("
+  // Up to nine digits, then `stop`.
+  auto number = [&](char stop) {
+    const size_t start = at;
+    while (at < row.size() && at - start < 9 && row[at] >= '0' && row[at] <= '9') ++at;
+    return at > start && at < row.size() && row[at++] == stop;
+  };
+  return row.starts_with('(') && number('-') && number('-') && number(')') && at + 1 < row.size() &&
+         row[at] == ' ';
+}
+
+std::string FreshStandingsRow(std::string_view team) { return WriteRow({.name = team}); }
+
+std::vector<std::string> OwnRows(const std::vector<std::string>& read,
+                                 const std::vector<std::string>& teams, bool& repaired) {
+  std::vector<std::string> rows;
+  std::vector<bool> placed(teams.size(), false);
+  for (const std::string& row : read) {
+    const auto team = std::find(teams.begin(), teams.end(), StandingsName(row));
+    const size_t index = static_cast<size_t>(team - teams.begin());
+    if (team == teams.end() || placed[index] || !IsStandingsRow(row)) continue;
+    placed[index] = true;
+    rows.push_back(row);
+  }
+  repaired = rows.size() != read.size();
+  for (size_t i = 0; i < teams.size(); ++i) {
+    if (placed[i]) continue;
+    rows.push_back(FreshStandingsRow(teams[i]));
+    repaired = true;
+  }
+  return rows;
 }
 
 void SortStandings(std::vector<std::string>& rows) {

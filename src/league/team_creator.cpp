@@ -5,7 +5,9 @@
 #include "league/name_pools.h"
 #include "league/player_name.h"
 #include "league/player_record.h"
+#include "league/settings_file.h"
 #include "league/team_file.h"
+#include "league/team_league.h"
 #include "league/team_name.h"
 #include "ui/busy_while.h"
 #include "ui/host.h"
@@ -78,26 +80,41 @@ void TeamCreator::Command2_Click() {
   if (!busy_) GenTeam();
 }
 
-std::string TeamCreator::SaveProblem() const {
+std::string TeamCreator::SaveProblem(const std::string& name) const {
   const std::string& rank = Combo1.text();
   if (!IsLeagueName(rank))
     return "Please choose a league (Rank A to Rank F) to save the team into.";
-  return TeamNameProblem(Text1.text(), Text2.text());
+  if (std::string problem = TeamNameProblem(Text1.text(), Text2.text()); !problem.empty())
+    return problem;
+  // A generated team saved over the franchise's own would throw away the
+  // players the user has built up.
+  if (name == ReadSetting(folders_, "Team"))
+    return "\"" + name + "\" is the team of your franchise and cannot be replaced. " +
+           "Please choose another city or name.";
+  for (std::string_view other : LeaguesHolding(folders_, name))
+    if (other != rank) return NameTakenProblem(name, other);
+  return "";
+}
+
+bool TeamCreator::MayReplace(const std::string& name) {
+  if (LeaguesHolding(folders_, name).empty()) return true;
+  return host().MessageBox(NameTaken(name, Combo1.text()) +
+                               " Do you want to replace it with the team shown here?",
+                           ui::Icon::Question, ui::Buttons::YesNo) == ui::Answer::Yes;
 }
 
 void TeamCreator::Command1_Click() {
   if (busy_) return;
-  if (std::string problem = SaveProblem(); !problem.empty()) {
+  const std::string name = Text1.text() + " " + Text2.text();
+  if (std::string problem = SaveProblem(name); !problem.empty()) {
     ui::Refuse(host(), problem);
     return;
   }
-  const bool saved = [&] {
-    ui::BusyWhile busy(busy_);
-    return SaveList(host(), List1.items(),
-                    folders_.league(Combo1.text()) / (Text1.text() + " " + Text2.text()));
-  }();
+  // The question and the save both let the screens run.
+  ui::BusyWhile busy(busy_);
+  if (!MayReplace(name)) return;
   // A failed save keeps the screen, so the generated team is not lost.
-  if (!saved) {
+  if (!SaveList(host(), List1.items(), folders_.league(Combo1.text()) / name)) {
     ui::Refuse(host(), "The team could not be saved.");
     return;
   }

@@ -60,8 +60,12 @@ class TeamCreator : public ui::Form {
  private:
   void AddPlayer(std::vector<std::string>& roster, const std::string& position,
                  const char* training);
-  // Why a save must not go ahead, or "".
-  std::string SaveProblem() const;
+  // Why a save of the team `name` must not go ahead, or "": the franchise's
+  // own team is never replaced, and a team is in one league only.
+  std::string SaveProblem(const std::string& name) const;
+  // Whether the save may go ahead: a team of that name in the chosen league
+  // is replaced only when the player says so.
+  bool MayReplace(const std::string& name);
 
   Folders folders_;
   TeamRatings& ratings_;

@@ -26,8 +26,7 @@ std::string JoinFields(std::span<const std::string_view> fields) {
 
 }  // namespace
 
-bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
-              const std::filesystem::path& path) {
+std::string ListText(ui::Pump& pump, const std::vector<std::string>& list) {
   // The list as it stands now is what gets written, whatever a handler run
   // meanwhile does to it: the text is made before the screens run.
   const size_t count = list.size();
@@ -37,12 +36,20 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
   text.reserve(size);
   for (const std::string& item : list) text.append(item).append("\r\n");
   for (size_t i = 0; i < count; ++i) pump.DoEvents();
-  return WriteWholeFile(path, text);
+  return text;
+}
+
+bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
+              const std::filesystem::path& path) {
+  return WriteWholeFile(path, ListText(pump, list));
 }
 
 bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path) {
   std::string text;
-  if (ReadWholeFile(path, text) != FileState::Read) return false;
+  return ReadWholeFile(path, text) == FileState::Read && TeamFromText(pump, list, text);
+}
+
+bool TeamFromText(ui::Pump& pump, std::vector<std::string>& list, std::string_view text) {
   const std::vector<std::string_view> fields = FieldViews(text);
   for (size_t i = 0; i < fields.size(); ++i) {
     pump.DoEvents();

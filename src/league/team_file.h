@@ -12,6 +12,9 @@ namespace league {
 // Writes `list` to `path`, one item a line, letting the screens run after
 // each item. The file is replaced whole or not at all; returns whether it
 // was written. An empty list leaves an empty file.
+// The text of a list file: each item followed by CR LF.
+std::string ListText(ui::Pump& pump, const std::vector<std::string>& list);
+
 bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
               const std::filesystem::path& path);
 
@@ -22,5 +25,7 @@ bool SaveList(ui::Pump& pump, const std::vector<std::string>& list,
 // leaves `list` alone, and false when a last group of fewer than nine fields
 // had to be dropped. Only after true may the file be rewritten from the list.
 bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesystem::path& path);
+// The same, from the text of a team file.
+bool TeamFromText(ui::Pump& pump, std::vector<std::string>& list, std::string_view text);
 
 }  // namespace league

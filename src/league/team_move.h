@@ -2,16 +2,18 @@
 // A team changes league by moving its file between league folders.
 #include <string_view>
 
+#include "league/file_step.h"
 #include "league/folders.h"
 
 namespace league {
 
-// Moves the team file `name` from league `from` to league `to` in one step,
-// so it is never in both or neither. Nothing moves when the
+// Stages in `step` the move of the team file `name` from league `from` to
+// league `to`: once committed it is in exactly one of them. Nothing moves when the
 // name is not a safe team file name (the names come from files a player can
-// edit), the file is missing, or the destination already holds that name.
+// edit), the file is missing or unreadable, or the destination already holds
+// that name, all as the step will leave them.
 // Returns whether the team moved.
-bool MoveTeamFile(const Folders& folders, std::string_view name, std::string_view from,
-                  std::string_view to);
+bool MoveTeamFile(FileStep& step, const Folders& folders, std::string_view name,
+                  std::string_view from, std::string_view to);
 
 }  // namespace league

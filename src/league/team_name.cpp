@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "league/basic_text.h"
+
 namespace league {
 namespace {
-
-bool IsControl(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x20 || byte == 0x7F;
-}
 
 bool BeginsOrEndsWithBlank(std::string_view text) {
   return !text.empty() && (text.front() == ' ' || text.back() == ' ');
@@ -29,10 +26,16 @@ std::string TeamNameProblem(std::string_view city, std::string_view nickname) {
 
 std::string TeamNameProblem(std::string_view name) {
   if (name.empty()) return "A team needs a name.";
+  // Counted in bytes, as the file system counts them: a letter beyond plain
+  // ASCII takes two or more.
+  if (name.size() > kLongestTeamName)
+    return "A team name can be at most " + std::to_string(kLongestTeamName) +
+           " characters long, city and name together, and each accented letter or other " +
+           "special character counts as two or more.";
   if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
   if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
   if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";
-  if (std::any_of(name.begin(), name.end(), IsControl))
+  if (std::any_of(name.begin(), name.end(), IsControlByte))
     return "A team name cannot contain control characters.";
   if (name.front() == '.') return "A team name cannot begin with a dot.";
   if (BeginsOrEndsWithBlank(name)) return kEdgeBlank;

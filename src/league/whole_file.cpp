@@ -17,6 +17,8 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
   const auto clock =
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   std::array<char, 16> hex{};
+  // The leading dot, the dot before the digits, the digits and ".tmp".
+  static_assert(kCompanionNameExtra == 1 + 1 + std::tuple_size_v<decltype(hex)> + 4);
   const auto end = std::to_chars(hex.data(), hex.data() + hex.size(), clock + attempt, 16).ptr;
   return target.parent_path() /
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");

@@ -2,6 +2,7 @@
 // Files are read and written whole. A write goes to a hidden temporary file
 // in the same folder that is then renamed over the target, so a failed write
 // leaves the old file intact and a half-written one never shows in a listing.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,12 @@ namespace league {
 // A real data file of the game holds about a kilobyte; anything beyond this
 // is no file of the game's and is refused as damaged, not read into memory.
 inline constexpr std::uintmax_t kFileSizeLimit = 1 << 20;
+
+// The most bytes a hidden companion written beside a file adds to the file's
+// name: the temporary ".<name>.<up to 16 hex digits>.tmp" adds 22 (a staged
+// ".<name>.new" only 5). A file's own name must leave room for these within
+// the file system's limit on a name.
+inline constexpr size_t kCompanionNameExtra = 22;
 
 enum class FileState {
   Read,

@@ -66,6 +66,9 @@ void Game::SetupGame(const std::vector<std::string>& homeList, const std::string
   StopClocks();
   HighButton1.setVisible(true);
   HighButton2.setVisible(false);
+  // One stray click must not decide a franchise result: the glyph rests
+  // until "Close" hands the final score back.
+  Label5.setEnabled(!IsFranchise);
   Show();
 }
 
@@ -162,14 +165,10 @@ void Game::HighButton2_Click() {
   Hide();
 }
 
-// During a franchise match the glyph ends the match as "Close" would, with
-// the score as it stands, so the franchise's wait always ends with a score.
+// Only an exhibition reaches here: the glyph is inactive during a franchise
+// match.
 void Game::Label5_Click() {
   StopClocks();
-  if (IsFranchise) {
-    HandBackToFranchise();
-    return;
-  }
   for (ui::Label* caption : {&GVisitor, &GHome, &Label3, &Label4}) caption->setCaption("");
   engine_.ClearLineups();
   for (ui::ListBox* list : {&Events, &Line1, &Line2}) list->clear();

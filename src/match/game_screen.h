@@ -70,7 +70,8 @@ class Game : public ui::Form, private MatchOutput {
   ui::Timer Timer3{*this, 100};
 
   // True while a franchise fixture is on the screen; the franchise waits
-  // until "Close" clears it.
+  // until "Close" clears it. Set before SetupGame, which keeps the close
+  // glyph inactive for a franchise match.
   bool IsFranchise = false;
 
   // Prepares the screen for two rosters (the first is home) and shows it.

@@ -250,6 +250,13 @@ class DesignRows : public QStyledItemDelegate {
   }
 };
 
+// The height of the whole rows a list's place of `height` holds, at least
+// one: a last row cut in half reads as a broken line.
+int WholeRowsHeight(const QListWidget& list, int height) {
+  const int frame = 2 * list.frameWidth();
+  return frame + std::max(1, (height - frame) / kListRowPixels) * kListRowPixels;
+}
+
 // Lists and file lists: the user's choice of a row picks it in the model. A
 // click is a click even on the row already chosen: the screens' handlers run
 // on every click, not only on a change of row.
@@ -461,7 +468,10 @@ QFont ScreenFont() {
 QWidget* CreateView(ui::Control& control, QWidget* parent) {
   QWidget* view = Create(control, parent);
   view->setObjectName(ToQt(control.name()));
-  view->setGeometry(ToPixels(control.rect()));
+  QRect place = ToPixels(control.rect());
+  if (const auto* list = qobject_cast<QListWidget*>(view))
+    place.setHeight(WholeRowsHeight(*list, place.height()));
+  view->setGeometry(place);
   return view;
 }
 

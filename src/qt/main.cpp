@@ -5,6 +5,7 @@
 
 #include "franchise/startup.h"
 #include "game/screens.h"
+#include "league/file_step.h"
 #include "league/folders.h"
 #include "qt/qt_host.h"
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   league::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
+  // A step the last run did not live to finish is finished, or undone,
+  // before anything is read.
+  league::FinishSteps(folders);
   game::Screens screens(host, folders);
   screens.startup().Show();
   app.exec();  // returns only when the system asks the program to quit

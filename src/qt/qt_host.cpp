@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -33,6 +34,16 @@ QMessageBox::Icon ToQt(ui::Icon icon) {
       return QMessageBox::Question;
   }
   return QMessageBox::NoIcon;
+}
+
+// The least width a box titled kTitle needs so that a window manager shows
+// its title whole: the title in a title bar's bold face beside the bar's own
+// icon and buttons, which take no more than this.
+int TitledWidth() {
+  constexpr int kTitleBarControls = 160;
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(kTitle) + kTitleBarControls;
 }
 
 QRect ScreenArea(const QWidget& window) {
@@ -74,17 +85,21 @@ ui::Answer QtHost::MessageBox(const std::string& text, ui::Icon icon, ui::Button
                   question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                   QApplication::activeWindow());
   box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
+  // A message box sizes itself to its text alone; a row of that width
+  // below it keeps a short one ("File saved!") wide enough for its title.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitledWidth(), 0), grid->rowCount(), 0, 1, grid->columnCount());
   const int pressed = box.exec();
   if (!question) return ui::Answer::Ok;
   return pressed == QMessageBox::Yes ? ui::Answer::Yes : ui::Answer::No;
 }
 
 std::string QtHost::InputBox(const std::string& prompt) {
-  bool accepted = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), kTitle, QString::fromStdString(prompt),
-                            QLineEdit::Normal, QString(), &accepted);
-  return accepted ? text.toStdString() : std::string();
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(kTitle);
+  box.setLabelText(QString::fromStdString(prompt));
+  box.setMinimumWidth(TitledWidth());
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
 FormWindow* QtHost::windowOf(const ui::Form& form) const {

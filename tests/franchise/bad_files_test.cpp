@@ -39,18 +39,42 @@ void Replace(const fs::path& file, const std::string& from, const std::string& t
 // Binary bytes, NULs among them: the size is the array's, not up to a NUL.
 constexpr char kBinaryTeam[] = "\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe";
 
+constexpr const char* kSettingsCannotBeRead =
+    "The saved franchise cannot be read: the file Settings/settings.tvl is damaged";
+
 const Damage kDamages[] = {
-    {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
+    // Only a settings file that is not there at all means no franchise was
+    // saved; one that is there names itself, not "New", which starts over.
+    {"SettingsMissing", Flow::Load, "Settings/settings.tvl", [](auto f) { fs::remove(f); },
      "There is no saved franchise to load."},
+    {"EmptySettingsLoad", Flow::Load, "Settings/settings.tvl", [](auto f) { Put(f, ""); },
+     kSettingsCannotBeRead},
+    {"SettingsOfNuls", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Put(f, std::string(4096, '\0')); }, kSettingsCannotBeRead},
+    {"SettingsWithBinaryBytesAfterItsKeys", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Put(f, GameFolder::Read(f) + std::string(kBinaryTeam, 4)); },
+     kSettingsCannotBeRead},
+    {"SettingsWithoutTeam", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Replace(f, "Team=F3 Team\r\n", ""); }, kSettingsCannotBeRead},
+    {"SettingsWithAnEmptyTeam", Flow::Load, "Settings/settings.tvl",
+     [](auto f) { Replace(f, "Team=F3 Team", "Team= "); }, kSettingsCannotBeRead},
+    {"SettingsWithTabsAndCrOnlyLineEnds", Flow::Load, "Settings/settings.tvl",
+     [](auto f) {
+       Replace(f, "Team=", "Team=\t");
+       Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r"));
+     },
+     "", true},
     {"EmptySettingsSingleGame", Flow::SingleGame, "Settings/settings.tvl",
      [](auto f) { Put(f, ""); }, ""},
     {"WeekThatDoesNotExist", Flow::Load, "Settings/settings.tvl",
      [](auto f) { Replace(f, "Week=Week 3", "Week=Week 42"); },
      "The saved franchise cannot be loaded: the file Settings/settings.tvl"},
     {"StandingsOfSevenRows", Flow::Load, "Settings/StatRankF.tvl",
-     [](auto f) { Put(f, GameFolder::Read(f) + "(9-0-0) Nobody\r\n"); }, ""},
+     [](auto f) { Put(f, GameFolder::Read(f) + "(9-0-0) Nobody\r\n"); },
+     "The standings of Rank F were damaged and have been repaired", true},
     {"StandingsWithAMalformedRow", Flow::Load, "Settings/StatRankE.tvl",
-     [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); }, ""},
+     [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); },
+     "The standings of Rank E were damaged and have been repaired", true},
     {"UsersTeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F3 Team",
      [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); },
      "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
@@ -80,8 +104,10 @@ const Damage kDamages[] = {
        fs::remove(f);
        fs::create_directory(f);
      },
-     ""},
-    {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); }, ""},
+     // The league lists five teams now: the sixth row names none of them.
+     "The standings of Rank F were damaged and have been repaired"},
+    {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); },
+     "The standings of Rank C were damaged and have been repaired"},
     {"LeagueFolderMissingSingleGame", Flow::SingleGame, "Teams/Rank C",
      // The left side is the home side; the game's own text calls it the visitor.
      [](auto f) { fs::remove_all(f); }, "Please select a vistor team!"},

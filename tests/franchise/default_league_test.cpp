@@ -6,6 +6,7 @@
 #include "league/team_creator.h"
 #include "league/team_file.h"
 #include "league/team_ratings.h"
+#include "league_checks.h"
 
 namespace test {
 namespace {
@@ -166,6 +167,31 @@ TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildAndLeavesNoHalfLe
   EXPECT_EQ(host.boxTexts(), std::vector<std::string>{kWait});
   EXPECT_EQ(Files("Rank C"), 6u);
   EXPECT_TRUE(startup.Frame1.visible());
+}
+
+// The build is one step: a program ended in its midst leaves the last game
+// whole, and the next "New" asks about it as before.
+TEST_F(DefaultLeagueTest, ABuildEndedMidwayLeavesTheLastGameWhole) {
+  WriteLeagues();
+  GameFolder::Write(folder.settings() / "settings.tvl", "[Tarvolink]\r\nTeam=F3 Team\r\n");
+  const auto before = folder.Contents();
+  int pumps = 0;
+  std::function<void()> endMidway = [&] {
+    if (++pumps == 400) throw ProgramEnded{};
+    host.Queue(endMidway);
+  };
+  host.Queue(endMidway);
+  startup.HighButton4.setVisible(true);
+  host.answers.push_back(ui::Answer::Yes);
+  EXPECT_THROW(startup.HighButton4.click(), ProgramEnded);
+
+  ScriptedHost again;
+  game::Screens reopened(again, league::Folders(folder.path()));
+  again.answers.push_back(ui::Answer::No);
+  reopened.startup().HighButton4.setVisible(true);
+  reopened.startup().HighButton4.click();
+  EXPECT_EQ(again.boxes.size(), 1u);  // "a loaded game in progress", and No
+  EXPECT_EQ(folder.Contents(), before);
 }
 
 }  // namespace

@@ -32,19 +32,22 @@ class InterruptedSeasonEndTest : public FranchiseTest {
   }
 };
 
-TEST_F(InterruptedSeasonEndTest, LoadFinishesTheSeasonsEndWithEveryTeamMovedOnce) {
-  // The champion's word comes before "Rank A"'s last goes down: the program
-  // ends there, with "B0 Team" already up and "A5 Team" not yet down.
+TEST_F(InterruptedSeasonEndTest, AProgramEndedMidwayComesBackToTheOffSeasonWithNobodyMoved) {
+  // Saved at the end of week 10; the champion's word comes in the midst of
+  // the season's end, and the program ends there.
+  screen.SaveGame();
   host.onBox = [](const std::string& text) {
     if (text.starts_with("Congrats!")) throw ProgramEnded{};
   };
   EXPECT_THROW(screen.HighButton1.click(), ProgramEnded);
-  EXPECT_FALSE(LeagueProblems(folder.path(), false).size()) << "a team in two leagues";
-  ASSERT_EQ(ui::ListFiles(folder.league("Rank A")).size(), 7u);
+  for (char letter = 'A'; letter <= 'F'; ++letter)
+    EXPECT_EQ(ui::ListFiles(folder.league(std::string("Rank ") + letter)).front(),
+              std::string(1, letter) + "0 Team");
 
   ScriptedHost again;
   game::Screens reopened(again, league::Folders(folder.path()));
   reopened.startup().HighButton5_Click();
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
   franchise::Franchise& loaded = reopened.franchise();
   ASSERT_EQ(loaded.NextWeek.caption(), "Off Season");
   loaded.SimMode = true;

@@ -24,14 +24,6 @@ class OffSeasonTest : public FranchiseTest {
     screen.TeamName.setCaption(name);
     screen.MyRank.setCaption(rank);
   }
-  // Back to the first league layout, six teams a league, fresh standings.
-  void ResetLeagues() {
-    for (std::string_view rank : league::kRanksFToA)
-      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
-        std::filesystem::remove(folder.league(std::string(rank)) / name);
-    WriteLeagues();
-    screen.GenSchedule();
-  }
   std::set<std::string> Folder(const std::string& rank) {
     auto files = ui::ListFiles(folder.league(rank));
     return {files.begin(), files.end()};
@@ -49,11 +41,16 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
                  Case{"Rank C", 5, "Rank D"}, Case{"Rank A", 3, "Rank A"}}) {
     UserAt(c.rank, c.row);
     screen.theOffSeason();
+    screen.step().Commit();
     EXPECT_EQ(screen.MyRank.caption(), c.newRank) << c.rank << c.row;
     EXPECT_EQ(screen.NextWeek.caption(), "Draft");
     for (std::string_view rank : league::kRanksFToA)
       EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << rank;
-    ResetLeagues();
+    // Back to the first league layout for the next case.
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
+        std::filesystem::remove(folder.league(std::string(rank)) / name);
+    WriteLeagues();
   }
   EXPECT_EQ(screen.Season.caption(), "4");  // four season ends from "00"
   EXPECT_EQ(screen.Champion.caption(), "3");
@@ -71,9 +68,10 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
 TEST_F(OffSeasonTest, MovesLandInTheRightFoldersOnceEvenWhenTheEndRunsAgain) {
   UserAt("Rank F", 2);
   screen.theOffSeason();
-  // As after a program ended before the new position was saved: the same
-  // final standings once more move nobody a second time.
+  screen.step().Commit();
+  // The same final standings once more move nobody a second time.
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_EQ(Folder("Rank F"), (std::set<std::string>{"F1 Team", "F2 Team", "F3 Team", "F4 Team",
                                                      "F5 Team", "E5 Team"}));
   EXPECT_EQ(Folder("Rank A"), (std::set<std::string>{"A0 Team", "A1 Team", "A2 Team", "A3 Team",
@@ -100,6 +98,7 @@ TEST_F(OffSeasonTest, ATeamNamedLikeALeagueMovesUnderItsOwnName) {
   std::rotate(rows.begin(), rows.end() - 1, rows.end());  // make it the first
   screen.StatRankE.setItems(rows);
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_TRUE(Folder("Rank D").contains("Rank D X"));
   EXPECT_FALSE(Folder("Rank E").contains("Rank D X"));
 }
@@ -109,36 +108,13 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   // The first of "Rank D" already has a namesake in "Rank C": it stays put.
   GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n");
   screen.theOffSeason();
+  screen.step().Commit();
   EXPECT_TRUE(Folder("Rank E").contains("E0 Team"));
   EXPECT_TRUE(Folder("Rank D").contains("D0 Team"));
   EXPECT_EQ(GameFolder::Read(folder.league("Rank C") / "D0 Team"), "namesake\r\n");
   // A list too short for a sixth row sends nobody down.
   EXPECT_EQ(results.Label11.caption(), "");
   EXPECT_TRUE(Folder("Rank E").contains("E1 Team"));
-}
-
-TEST_F(OffSeasonTest, TheSixthRowGoesDownHoweverLongTheList) {
-  // A damaged or edited list: the loser is the sixth row by its place, never
-  // the last, and a list without a sixth row sends nobody down.
-  struct Case {
-    int rows;
-    const char* loser;
-  };
-  for (const Case c : {Case{5, ""}, Case{6, "E5 Team"}, Case{7, "E5 Team"}}) {
-    SCOPED_TRACE(c.rows);
-    ResetLeagues();
-    WriteTeam("Rank E", "E6 Team");
-    screen.GenSchedule();  // seven rows for "Rank E", in file order
-    std::vector<std::string> rows = screen.StatRankE.items();
-    rows.resize(c.rows);
-    screen.StatRankE.setItems(rows);
-    screen.theOffSeason();
-    EXPECT_EQ(results.Label12.caption(), "E0 Team");
-    EXPECT_TRUE(Folder("Rank D").contains("E0 Team"));
-    EXPECT_EQ(results.Label11.caption(), c.loser);
-    for (const char* team : {"E4 Team", "E5 Team", "E6 Team"})
-      EXPECT_EQ(Folder("Rank F").contains(team), std::string(team) == c.loser) << team;
-  }
 }
 
 TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
@@ -158,12 +134,55 @@ TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
   };
   const std::set<std::string> before = files();
   const league::Folders folders(folder.path());
+  league::FileStep step(folders, host);
   for (const char* name :
        {"", "..", "Sub/Team", "Sub/../F0 Team", "Sub\\Team", ".hidden Team", "F0 Team/"}) {
-    EXPECT_FALSE(league::MoveTeamFile(folders, name, "Rank F", "Rank E")) << name;
-    EXPECT_EQ(files(), before) << name;
+    EXPECT_FALSE(league::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
+    EXPECT_TRUE(step.empty()) << name;
   }
-  EXPECT_TRUE(league::MoveTeamFile(folders, "F0 Team", "Rank F", "Rank E"));
+  EXPECT_TRUE(step.Commit().empty());
+  EXPECT_EQ(files(), before);
+  EXPECT_TRUE(league::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
+}
+
+// A league's winner changes places with the loser of the league above only
+// when both are teams of their own leagues: damaged standings move nobody
+// who is not, and every league ends with its six.
+TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
+  struct Case {
+    const char* what;
+    const char* rank;
+    std::vector<std::string> rows;
+    std::set<std::string> rankE;  // the league's teams after the end
+  };
+  const std::vector<std::string> e = screen.StatRankE.items();  // E0 first ... E5 last
+  const Case cases[] = {
+      {"a stranger first and seven rows: E4 is sixth and goes down; nobody goes up",
+       "Rank E",
+       {"(9-0-0) Ghost Town Phantoms", e[0], e[1], e[2], e[3], e[4], e[5]},
+       {"E0 Team", "E1 Team", "E2 Team", "E3 Team", "E5 Team", "F0 Team"}},
+      {"five rows: no loser, so the first of Rank F stays; E0 still goes up",
+       "Rank E",
+       {e[0], e[1], e[2], e[3], e[4]},
+       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "E5 Team", "D5 Team"}},
+      {"the loser above is a stranger: Rank F's first stays too",
+       "Rank E",
+       {e[0], e[1], e[2], e[3], e[4], "(0-9-0) Ghost Town Phantoms"},
+       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "D5 Team", "E5 Team"}},
+  };
+  for (const Case& c : cases) {
+    WriteLeagues();
+    screen.GenSchedule();
+    screen.standings(c.rank).setItems(c.rows);
+    screen.theOffSeason();
+    screen.step().Commit();
+    EXPECT_EQ(Folder("Rank E"), c.rankE) << c.what;
+    for (std::string_view rank : league::kRanksFToA)
+      EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << c.what << " " << rank;
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
+        std::filesystem::remove(folder.league(std::string(rank)) / name);
+  }
 }
 
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {

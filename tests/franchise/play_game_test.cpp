@@ -15,11 +15,16 @@ class PlayGameTest : public FranchiseTest {
     screen.LooseOrWin.setCaption("kept");
     screen.Label19.setCaption("kept");
   }
-  // Once the match screen shows the fixture, the user plays it to `home` -
-  // `visitor` and presses "Close".
+  // Runs `play` once the match screen shows the user's fixture.
+  void WhenMatchShows(std::function<void()> play) {
+    host.Queue([this, play] {
+      if (!game.IsFranchise || !game.visible()) return WhenMatchShows(play);
+      play();
+    });
+  }
+  // The user plays the fixture to `home` - `visitor` and presses "Close".
   void QueueWatchedMatch(int home, int visitor) {
-    host.Queue([this, home, visitor] {
-      if (!game.IsFranchise || !game.visible()) return QueueWatchedMatch(home, visitor);
+    WhenMatchShows([this, home, visitor] {
       game.Label3.setCaption(std::to_string(home));
       game.Label4.setCaption(std::to_string(visitor));
       game.HighButton2_Click();
@@ -50,6 +55,31 @@ TEST_F(PlayGameTest, TheUsersWatchedFixtureAwayAndAtHome) {
   EXPECT_EQ(screen.Alerts.item(0), "F1 Team tied F3 Team at 2");
   EXPECT_EQ(Row("Rank F", "F1 Team"), "(0-1-1) F1 Team");
   EXPECT_EQ(screen.Alerts.count(), 2);
+}
+
+TEST_F(PlayGameTest, AStrayClickOnTheGlyphBooksNothingAndTheMatchGoesOn) {
+  std::string finalScore;
+  WhenMatchShows([&] {
+    game.HighButton1.click();
+    game.XTab1.setCurrent(1);
+    for (int tick = 0; tick < 20; ++tick) game.Timer1.tick();  // two seconds in
+    game.Label5.click();
+    EXPECT_TRUE(game.visible());
+    EXPECT_TRUE(game.IsFranchise);
+    // The rest of the match, played out, then "Close".
+    for (ui::Timer* clock : {&game.Timer1, &game.Timer2, &game.Timer3}) {
+      if (!clock->enabled()) game.HighButton1.click();
+      while (clock->enabled()) clock->tick();
+    }
+    EXPECT_EQ(game.Period3.value(), match::Game::kPeriodSteps);
+    finalScore = game.Label3.caption() + "-" + game.Label4.caption();
+    game.HighButton2.click();
+  });
+  screen.PlayGame("F1 Team", "F2 Team", "F");
+  EXPECT_EQ(std::to_string(screen.Team1Score) + "-" + std::to_string(screen.Team2Score),
+            finalScore);
+  EXPECT_EQ(screen.LooseOrWin.caption(), match::ResultText(screen.Team1Score, screen.Team2Score));
+  EXPECT_EQ(screen.Alerts.count(), 1);
 }
 
 TEST_F(PlayGameTest, SimulatedFixturesAreSilentAndOnlyTheUsersSetsTheResult) {

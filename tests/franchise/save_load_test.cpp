@@ -72,6 +72,18 @@ TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {
   EXPECT_EQ(host.boxes[0].icon, ui::Icon::Information);
 }
 
+TEST_F(SaveLoadTest, FileSavedStandsOverTheScreenAsItIs) {
+  std::vector<bool> enabled;
+  host.onBox = [&](const std::string&) {
+    for (ui::Button* button : {&screen.HighButton1, &screen.HighButton2, &screen.HighButton3,
+                               &screen.Command2, &screen.Command3, &screen.Command4})
+      enabled.push_back(button->enabled());
+  };
+  screen.HighButton3.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"File saved!"});
+  EXPECT_EQ(enabled, std::vector<bool>(6, true));
+}
+
 TEST_F(SaveLoadTest, TheLinesAsTheyStoodAreSaved) {
   const std::vector<std::string> lead = screen.MainList;
   // A lineup change while the save runs does not reach the file half-way.
@@ -165,6 +177,48 @@ TEST_F(SaveLoadTest, ACrOnlyTeamFileLoadsWholeAndSavesBackWithCrLf) {
   EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
 }
 
+// A damaged standings file costs no team its row: each keeps the first whole
+// row naming it, the player is told, and the next save makes it whole.
+TEST_F(SaveLoadTest, DamagedStandingsAreRepairedRowByRow) {
+  const std::vector<std::string> saved = {"(3-0-0) F2 Team", "(2-1-0) F0 Team", "(2-0-1) F1 Team",
+                                          "(1-2-0) F3 Team", "(1-1-1) F4 Team", "(0-3-0) F5 Team"};
+  struct Case {
+    const char* what;
+    std::function<std::string(const std::string& text)> damage;
+    std::vector<std::string> loaded;
+  };
+  const Case cases[] = {
+      {"a garbage row", [](auto text) { return "garbage\r\n" + text; }, saved},
+      {"a row of a team of no league here",
+       [](auto text) { return text + "(9-0-0) Ghost Town Phantoms\r\n"; }, saved},
+      {"a row of a team of another league", [](auto text) { return "(9-0-0) E1 Team\r\n" + text; },
+       saved},
+      {"a team's second row", [](auto text) { return text + "(9-0-0) F0 Team\r\n"; }, saved},
+      {"a row cut short",
+       [](auto text) { return text.substr(0, text.find("(1-1-1) F4 Team")) + "(1-1"; },
+       {saved[0], saved[1], saved[2], saved[3], "(0-0-0) F4 Team", "(0-0-0) F5 Team"}},
+      {"beyond a megabyte",
+       [](auto text) { return text + std::string(2 << 20, 'x'); },
+       {"(0-0-0) F0 Team", "(0-0-0) F1 Team", "(0-0-0) F2 Team", "(0-0-0) F3 Team",
+        "(0-0-0) F4 Team", "(0-0-0) F5 Team"}},
+  };
+  const std::filesystem::path file = folder.settings() / "StatRankF.tvl";
+  for (const Case& c : cases) {
+    screen.StatRankF.setItems(saved);
+    screen.SaveGame();
+    GameFolder::Write(file, c.damage(GameFolder::Read(file)));
+    host.boxes.clear();
+    CloseAndLoad();
+    ASSERT_EQ(host.boxes.size(), 1u) << c.what;
+    EXPECT_EQ(host.boxes[0].text,
+              "The standings of Rank F were damaged and have been repaired: each team keeps its "
+              "first saved row, and a team without one starts at (0-0-0).")
+        << c.what;
+    EXPECT_EQ(screen.StatRankF.items(), c.loaded) << c.what;
+    EXPECT_TRUE(screen.visible()) << c.what;
+  }
+}
+
 TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsFreshRows) {
   const std::vector<std::string> rowsE = {"(1-0-0) E0 Team", "(0-1-0) E1 Team", "(0-0-0) E2 Team",
                                           "(0-0-0) E3 Team", "(0-0-0) E4 Team", "(0-0-0) E5 Team"};
@@ -175,7 +229,9 @@ TEST_F(SaveLoadTest, AFolderInPlaceOfAStandingsOrResultsFileLoadsAsFreshRows) {
   GameFolder::Plant(folder.settings() / "Alerts.tvl", Unreadable::Folder);
   host.boxes.clear();
   CloseAndLoad();
-  EXPECT_TRUE(host.boxes.empty());
+  ASSERT_EQ(host.boxes.size(), 1u);
+  EXPECT_TRUE(host.boxes[0].text.starts_with(
+      "The standings of Rank F were damaged and have been repaired"));
   EXPECT_TRUE(screen.visible());
   // The league's teams start from nothing, so the season can still end.
   EXPECT_EQ(screen.StatRankF.items(),
@@ -239,6 +295,17 @@ TEST_P(UnreadableSaveTest, ANewSeasonDoesNotSaveARosterItCouldNotRead) {
             std::vector<std::string>{"The franchise could not be saved completely. Not written:\n"
                                      "the team file of F3 Team"});
   EXPECT_EQ(folder.Contents().at("Teams/Rank F/F3 Team"), before);
+}
+
+TEST_P(UnreadableSaveTest, AStandingsFileThatCannotBeReadGivesFreshRowsAndAWord) {
+  GameFolder::Plant(folder.settings() / "StatRankE.tvl", GetParam());
+  CloseAndLoad();
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"The standings of Rank E were damaged and have been "
+                                     "repaired: each team keeps its first saved row, and a "
+                                     "team without one starts at (0-0-0)."});
+  EXPECT_EQ(screen.StatRankE.item(0), "(0-0-0) E0 Team");
+  EXPECT_EQ(screen.StatRankE.count(), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnreadableSaveTest, testing::ValuesIn(kUnreadables),

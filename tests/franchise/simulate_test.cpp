@@ -51,13 +51,22 @@ TEST_F(SimulateTest, RefusalsChangeNothing) {
   const std::string notANumber = "You must enter a valid number!";
   const std::string notAhead = "You must select a week greater than your current!";
   const std::string beyond = "You can't simulate beyond the currect schedule!";
+  // Numbers of any size are numbers: beyond the schedule or below the week.
   const Case cases[] = {
       {"Off Season", {}, "You can't simulate the off season!"},
       {"Week 3",
-       {"", "abc", "1e400", "nan", "inf", "99999999999", "1.2.3", "-", "5 5", "4,5", "+-5", "--5"},
+       {"", "abc", "5x", "nan", "inf", "-inf", "1.2.3", "-", ".", "5 5", "4,5", "+-5", "--5",
+        "0x10", "1e", "1e+", "e5", "1e5x", "1e2.5"},
        notANumber},
-      {"Week 3", {"3", "2", "0", "-4", "3.9", "-0.5", ".5", "-.5", "+3."}, notAhead},
-      {"Week 10", {"12", "5000"}, beyond},
+      {"Week 3",
+       {"3", "2", "0", "-4", "3.9", "-0.5", ".5", "-.5", "+3.", "-1e9", "-1e400", "1e-400",
+        "-99999999999999999999", "3e0", "30E-1", "0.0000000000000000000001e22"},
+       notAhead},
+      {"Week 3", {"12", "1e9"}, beyond},
+      {"Week 10",
+       {"12", "5000", "99999999999", "99999999999999999999", "1e9", "1E9", "1e400", "1.2e1",
+        "1e+1000000000000", "2147483648"},
+       beyond},
   };
   for (const Case& c : cases) {
     for (size_t i = 0; i < std::max<size_t>(c.answers.size(), 1); ++i) {
@@ -102,9 +111,8 @@ TEST_F(SimulateTest, PlaysEveryWeekBeforeTheTargetSilently) {
     int weeks;
   };
   const Case cases[] = {
-      {"Week 3", "5", "Week 5", 2},
-      {"Week 3", "4.7", "Week 4", 1},
-      {"Week 3", " 05 ", "Week 5", 2},
+      {"Week 3", "5", "Week 5", 2},    {"Week 3", "4.7", "Week 4", 1},
+      {"Week 3", " 05 ", "Week 5", 2}, {"Week 3", "0.5e1", "Week 5", 2},
       {"Week 1", "10", "Week 10", 9},
   };
   for (const Case& c : cases) {

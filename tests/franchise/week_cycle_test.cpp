@@ -1,5 +1,7 @@
 #include "franchise_fixture.h"
 #include "league/player_record.h"
+#include "league/settings_file.h"
+#include "league_checks.h"
 
 namespace test {
 namespace {
@@ -85,14 +87,23 @@ TEST_F(WeekCycleTest, TheLineupCheckRefusesOrAsksFirst) {
        tooMany.c_str(),
        true},
   };
+  // The question stands over the screen as it is: no week runs behind it.
+  std::vector<bool> greyBehindTheBox;
+  host.onBox = [&](const std::string&) {
+    for (ui::Button* button : {&screen.HighButton1, &screen.HighButton2, &screen.HighButton3,
+                               &screen.Command2, &screen.Command3, &screen.Command4})
+      greyBehindTheBox.push_back(!button->enabled());
+  };
   for (const Case& c : cases) {
     screen.NextWeek.setCaption("Week 1");
     screen.MainList = c.lead;
     screen.Command5.setVisible(true);
     host.boxes.clear();
+    greyBehindTheBox.clear();
     host.answers.assign(c.answers.begin(), c.answers.end());
     screen.HighButton1_Click();
     ASSERT_FALSE(host.boxes.empty()) << c.what;
+    EXPECT_EQ(greyBehindTheBox, std::vector<bool>(6, false)) << c.what;
     EXPECT_EQ(host.boxes[0].text, c.box) << c.what;
     EXPECT_EQ(screen.NextWeek.caption(), c.plays ? "Week 2" : "Week 1") << c.what;
     EXPECT_EQ(screen.Command5.visible(), c.plays) << c.what;
@@ -128,6 +139,43 @@ TEST_F(WeekCycleTest, AClickWhileAStepRunsIsDropped) {
   EXPECT_EQ(screen.NextWeek.caption(), "Week 2");
   EXPECT_EQ(screen.Alerts.count(), 18);
   EXPECT_EQ(FileSavedBoxes(), 0);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// A week reaches the disk whole: a program ended in its midst comes back to
+// its start with every roster as it was; one ended after it, to the next week.
+TEST_F(WeekCycleTest, AProgramEndedInTheMidstOfAWeekComesBackToItsStart) {
+  screen.NextWeek.setCaption("Week 10");  // the week that ages everybody
+  screen.SaveGame();
+  const auto before = folder.Contents();
+  // Ended at the ninth fixture's match, half the rosters trained and aged.
+  int matches = 0;
+  std::function<void()> endAtTheNinth = [&] {
+    if (screen.Alerts.count() == 8 && ++matches == 1) throw ProgramEnded{};
+    host.Queue(endAtTheNinth);
+  };
+  host.Queue(endAtTheNinth);
+  EXPECT_THROW(screen.HighButton1_Click(), ProgramEnded);
+
+  ScriptedHost again;
+  game::Screens reopened(again, league::Folders(folder.path()));
+  reopened.startup().HighButton5_Click();
+  EXPECT_EQ(folder.Contents(), before);
+  EXPECT_EQ(reopened.franchise().NextWeek.caption(), "Week 10");
+
+  // Played whole, the week stands on disk with the next week's position.
+  reopened.franchise().SimMode = true;
+  reopened.franchise().HighButton1_Click();
+  EXPECT_EQ(league::ReadSetting(league::Folders(folder.path()), "Week"), "Off Season");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+  for (const std::string& record : TeamFile("Rank F", "F1 Team"))
+    EXPECT_EQ(league::GetPlayerField(record, league::Field::Age), "21");  // aged once
+  EXPECT_EQ(StandingsProblems(reopened.franchise(), folder.path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -38,6 +38,52 @@ TEST(AddResult, AddsOneResultToTheRow) {
     EXPECT_EQ(league::AddResult(c.row, c.result), c.expected) << c.row << " " << c.result;
 }
 
+TEST(OwnRows, EachTeamKeepsItsFirstWholeRowAndOnlyTheMissingStartAfresh) {
+  const std::vector<std::string> teams = {"A", "B", "C"};
+  struct Case {
+    const char* what;
+    std::vector<std::string> read;
+    std::vector<std::string> expected;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"whole",
+       {"(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       {"(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       false},
+      {"a garbage row",
+       {"(2-0-0) C", "garbage", "(1-1-0) A", "(0-2-0) B"},
+       {"(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       true},
+      {"a row of another team",
+       {"(9-0-0) Ghost Town Phantoms", "(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       {"(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       true},
+      {"a team twice: the first row counts",
+       {"(2-0-0) C", "(1-1-0) A", "(5-0-0) A", "(0-2-0) B"},
+       {"(2-0-0) C", "(1-1-0) A", "(0-2-0) B"},
+       true},
+      {"a malformed row of a team",
+       {"(2-0-0) C", "(1-x-0) A", "(0-2-0) B"},
+       {"(2-0-0) C", "(0-2-0) B", "(0-0-0) A"},
+       true},
+      {"nothing read", {}, {"(0-0-0) A", "(0-0-0) B", "(0-0-0) C"}, true},
+  };
+  for (const Case& c : cases) {
+    bool repaired = !c.repaired;
+    EXPECT_EQ(league::OwnRows(c.read, teams, repaired), c.expected) << c.what;
+    EXPECT_EQ(repaired, c.repaired) << c.what;
+  }
+}
+
+TEST(IsStandingsRow, OnlyTheFormTheGameWrites) {
+  for (const char* row : {"(0-0-0) A", "(10-2-13) New York Raiders", "(1-1-1) A) B-C"})
+    EXPECT_TRUE(league::IsStandingsRow(row)) << row;
+  for (const char* row : {"", "(0-0-0)", "(0-0-0) ", "(0-0-0)A", "0-0-0 A", "(-1-0-0) A", "(1-0) A",
+                          "(1-0-0-0) A", "(1e2-0-0) A", "(1234567890-0-0) A"})
+    EXPECT_FALSE(league::IsStandingsRow(row)) << row;
+}
+
 TEST(SortStandings, MoreWinsThenFewerLossesWithTiesPlacedByTheSteps) {
   std::vector<std::string> rows = {"(0-2-0) A", "(0-1-0) B", "(1-0-0) C"};
   league::SortStandings(rows);

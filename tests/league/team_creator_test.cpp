@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game_folder.h"
+#include "league/settings_file.h"
+#include "league/team_file.h"
 #include "league/team_name.h"
 #include "scripted_host.h"
 #include "scripted_random.h"
@@ -150,6 +152,101 @@ TEST_F(TeamCreatorTest, ClicksWhileItWorksAreDropped) {
   creator.Command1.click();
   EXPECT_EQ(GameFolder::Lines(folder.league("Rank C") / "Denver Skeletons"), shown);
   EXPECT_TRUE(creator.roster().empty());
+}
+
+// The franchise's own team is never replaced, wherever it plays, and a name
+// in one league is not given to a second team in another.
+TEST_F(TeamCreatorTest, RefusesANameTheFranchiseOrAnotherLeagueHolds) {
+  struct Case {
+    const char* nickname;
+    const char* heldIn;
+    const char* rank;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"Breeze", "Rank B", "Rank B",
+       "\"Denver Breeze\" is the team of your franchise and cannot be replaced. "
+       "Please choose another city or name."},
+      {"Breeze", "Rank B", "Rank E",
+       "\"Denver Breeze\" is the team of your franchise and cannot be replaced. "
+       "Please choose another city or name."},
+      {"Skeletons", "Rank A", "Rank C",
+       "There is already a team called \"Denver Skeletons\" in \"Rank A\". "
+       "Please choose another city or name."},
+  };
+  ASSERT_TRUE(league::WriteSetting(league::Folders(folder.path()), "Team", "Denver Breeze"));
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  for (const auto& c : cases) {
+    host.boxes.clear();
+    const std::filesystem::path held =
+        folder.league(c.heldIn) / ("Denver " + std::string(c.nickname));
+    GameFolder::Write(held, "a team of its own\r\n");
+    creator.Text2.setText(c.nickname);
+    creator.Combo1.setText(c.rank);
+    creator.Command1.click();
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{c.box});
+    EXPECT_EQ(GameFolder::Read(held), "a team of its own\r\n");
+    if (std::string(c.rank) != c.heldIn) {
+      EXPECT_FALSE(std::filesystem::exists(folder.league(c.rank) / held.filename()));
+    }
+    EXPECT_EQ(creator.roster(), shown);
+    EXPECT_EQ(creator.Combo1.text(), c.rank);
+  }
+}
+
+TEST_F(TeamCreatorTest, ATeamOfTheSameNameInTheLeagueIsReplacedOnlyOnYes) {
+  const std::filesystem::path held = folder.league("Rank C") / "Denver Skeletons";
+  GameFolder::Write(held, "a team of its own\r\n");
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  creator.Combo1.setText("Rank C");
+
+  host.answers = {ui::Answer::No, ui::Answer::Yes};
+  creator.Command1.click();
+  EXPECT_EQ(GameFolder::Read(held), "a team of its own\r\n");
+  EXPECT_EQ(creator.roster(), shown);
+  EXPECT_EQ(creator.Combo1.text(), "Rank C");
+
+  creator.Command1.click();
+  EXPECT_EQ(GameFolder::Lines(held), shown);
+  EXPECT_TRUE(creator.roster().empty());
+  ASSERT_EQ(host.boxes.size(), 2u);
+  for (const test::ShownBox& box : host.boxes) {
+    EXPECT_EQ(box.text,
+              "There is already a team called \"Denver Skeletons\" in \"Rank C\". Do you want to "
+              "replace it with the team shown here?");
+    EXPECT_EQ(box.icon, ui::Icon::Question);
+    EXPECT_EQ(box.buttons, ui::Buttons::YesNo);
+  }
+}
+
+// A team's name is its file's name, and a write puts a hidden companion
+// beside it whose name is longer still: the longest name leaves room for it.
+TEST_F(TeamCreatorTest, ANameOfTheLongestLengthSavesAndOneByteMoreIsRefused) {
+  const std::string refused =
+      "A team name can be at most 233 characters long, city and name together, and each accented "
+      "letter or other special character counts as two or more.";
+  // "é" takes two bytes: 116 + 1 + 114 + 2 = 233.
+  const std::string city(116, 'D');
+  const std::string longest = std::string(114, 'S') + "\xc3\xa9";
+  creator.Command2.click();
+  const std::vector<std::string> shown = creator.roster();
+  creator.Combo1.setText("Rank C");
+
+  creator.Text1.setText(city);
+  creator.Text2.setText(longest + "s");
+  creator.Command1.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{refused});
+  EXPECT_TRUE(FilesUnder(folder.path()).empty());
+
+  creator.Text2.setText(longest);
+  creator.Command1.click();
+  EXPECT_EQ(host.boxes.size(), 1u);
+  std::vector<std::string> loaded;
+  EXPECT_TRUE(league::LoadTeam(host, loaded, folder.league("Rank C") / (city + " " + longest)));
+  EXPECT_EQ(loaded, shown);
+  EXPECT_EQ(league::TeamNameProblem(city + " " + longest + "x"), refused);
 }
 
 TEST_F(TeamCreatorTest, ShowsBesideTheStartScreenOrComesToTheFront) {

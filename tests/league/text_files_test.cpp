@@ -226,7 +226,7 @@ TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
     EXPECT_FALSE(league::LoadTeam(host, list, team));
     league::LoadSettingsList(host, folders, list, "Alerts.tvl");
     EXPECT_EQ(list, std::vector<std::string>{"kept"});
-    EXPECT_TRUE(league::SettingsFileUnreadable(folders));
+    EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Unreadable);
     EXPECT_EQ(league::ReadSetting(folders, "Team"), "");
     EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
     EXPECT_EQ(entry(), before);
@@ -247,7 +247,7 @@ TEST(Readers, RefuseAFileThePlayerMayNotRead) {
   std::vector<std::string> list;
   EXPECT_FALSE(league::LoadTeam(host, list, team));
   EXPECT_TRUE(list.empty());
-  EXPECT_TRUE(league::SettingsFileUnreadable(folders));
+  EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Unreadable);
   EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
   ::chmod((folder.settings() / "settings.tvl").c_str(), 0600);
   EXPECT_EQ(league::ReadSetting(folders, "Team"), "F3 Team");
@@ -290,7 +290,7 @@ class SettingsTest : public ::testing::Test {
 
 TEST_F(SettingsTest, MissingFileSectionOrKeyReadsEmpty) {
   EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
-  EXPECT_FALSE(league::SettingsFileUnreadable(folders));
+  EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Missing);
   GameFolder::Write(file, "[Other]\r\nWeek=Week 2\r\n");
   EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
   GameFolder::Write(file, "[Tarvolink]\r\nTeam=Denver Skeletons\r\n");

@@ -267,23 +267,41 @@ TEST_F(GameTest, CloseGlyphLeavesAnExhibitionAndClearsTheScreen) {
   EXPECT_EQ(game.Events.count(), 0);
 }
 
-TEST_F(GameTest, CloseGlyphEndsAFranchiseMatchWithTheScoreStanding) {
+TEST_F(GameTest, CloseGlyphRestsThroughAFranchiseMatchAndWakesForAnExhibition) {
   links.teamName = "Away Club";
   game.IsFranchise = true;
   SetUp();
+  EXPECT_FALSE(game.Label5.enabled());
   random.fallback = 1;
   game.HighButton1.click();
-  game.Label3.setCaption("2");
-  game.Label4.setCaption("1");
-  game.Timer1.tick();
+  for (int tick = 0; tick < 20; ++tick) game.Timer1.tick();  // two seconds in
+  const auto lines = game.Events.count();
   game.Label5.click();
-  EXPECT_FALSE(game.Timer1.enabled());
-  EXPECT_FALSE(game.IsFranchise);
+  // Nothing booked, nothing cleared: the match goes on.
+  EXPECT_TRUE(game.IsFranchise);
+  EXPECT_TRUE(game.visible());
+  EXPECT_TRUE(game.Timer1.enabled());
+  EXPECT_EQ(game.Events.count(), lines);
+  EXPECT_EQ(game.GHome.caption(), "Home Club");
+  EXPECT_TRUE(links.scores.empty());
+  EXPECT_EQ(links.franchiseShown + links.startShown, 0);
+  game.Timer1.tick();
+  EXPECT_EQ(game.Period1.value(), 21);
+
+  // "Close" after the third period still hands the score back.
+  while (game.Timer1.enabled()) game.Timer1.tick();
+  EndWithScore("2", "1");
+  game.HighButton2.click();
   EXPECT_EQ(links.scores, (std::vector<std::pair<int, int>>{{2, 1}}));
   EXPECT_EQ(links.looseOrWin, "You lost 1 - 2");
-  EXPECT_EQ(links.franchiseShown, 1);
-  EXPECT_EQ(links.startShown, 0);
+  EXPECT_FALSE(game.IsFranchise);
+
+  // The next exhibition may leave by the glyph again.
+  SetUp();
+  EXPECT_TRUE(game.Label5.enabled());
+  game.Label5.click();
   EXPECT_FALSE(game.visible());
+  EXPECT_EQ(links.startShown, 1);
 }
 
 TEST(ResultText, ReadsFromTheUsersSide) {

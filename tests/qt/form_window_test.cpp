@@ -44,7 +44,7 @@ class SampleForm : public ui::Form {
   ui::Frame Panel{*this, "Panel", {120, 2040, 7215, 3375}, "Panel"};
   ui::TextBox Name{*this, "Name", {240, 600, 2535, 285}, "Montreal", 12, {&Panel}};
   ui::TabStrip Tabs{*this, "Tabs", {4500, 600, 2955, 1200}, {"One", "Two"}};
-  ui::ListBox Rows{*this, "Rows", {120, 450, 2000, 600}, {"a", "b", "c"}, {&Tabs, 1}};
+  ui::ListBox Rows{*this, "Rows", {120, 450, 2000, 615}, {"a", "b", "c"}, {&Tabs, 1}};
   ui::ComboBox League{
       *this, "League", {240, 1200, 1815, 315}, "Select Rank", {"Rank F", "Rank E"}, {&Panel}};
   ui::Timer Blink{*this, 1000};
@@ -113,7 +113,7 @@ TEST_F(FormWindowTest, PlacesControlsAtTheirPixelGeometry) {
   QWidget* page = view(form.Rows)->parentWidget();
   EXPECT_EQ(page->parentWidget(), view(form.Tabs));
   EXPECT_EQ(page->geometry(), QRect(0, 0, 197, 80));
-  EXPECT_EQ(view(form.Rows)->geometry(), QRect(8, 30, 133, 40));
+  EXPECT_EQ(view(form.Rows)->geometry(), QRect(8, 30, 133, 41));
 }
 
 TEST_F(FormWindowTest, LaterControlsLieAbove) {

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -91,6 +92,47 @@ TEST(QtHost, MessageBoxesAreTitledAndAnswered) {
     EXPECT_EQ(text, "Sure?");
     EXPECT_EQ(icon, c.shownIcon);
   }
+}
+
+// A title bar sets the title beside the window's icon and its minimise,
+// maximise and close buttons, some 30 pixels each.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font("QMdiSubWindowTitleBar");
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 4 * 30;
+}
+
+TEST(QtHost, BoxesAreWideEnoughForTheirTitleAndText) {
+  qtfront::QtHost host;
+  const QString longText =
+      "The new league could not be built: the team file \"Denver North Stars\" in \"Rank F\" "
+      "could not be written.";
+  for (const QString& text : {QString("File saved!"), QString("Sure?"), longText}) {
+    SCOPED_TRACE(text.toStdString());
+    int width = 0, titleWidth = 0;
+    bool textWhole = false;
+    WhenModal([&](QWidget& modal) {
+      width = modal.width();
+      titleWidth = TitleBarWidth(modal.windowTitle());
+      // The text is shown whole: on one line, or wrapped within its label.
+      for (const QLabel* label : modal.findChildren<QLabel*>())
+        if (label->text() == text)
+          textWhole = label->wordWrap() ||
+                      label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width();
+      dynamic_cast<QMessageBox&>(modal).button(QMessageBox::Ok)->click();
+    });
+    host.MessageBox(text.toStdString(), ui::Icon::Information, ui::Buttons::Ok);
+    EXPECT_GE(width, titleWidth);
+    EXPECT_TRUE(textWhole);
+  }
+  int width = 0, titleWidth = 0;
+  WhenModal([&](QWidget& modal) {
+    width = modal.width();
+    titleWidth = TitleBarWidth(modal.windowTitle());
+    dynamic_cast<QInputDialog&>(modal).reject();
+  });
+  host.InputBox("Week?");
+  EXPECT_GE(width, titleWidth);
 }
 
 TEST(QtHost, InputBoxGivesTheTextOrNothingWhenCancelled) {

@@ -20,6 +20,7 @@
 #include "league/team_creator.h"
 #include "match/game_screen.h"
 #include "match/start_game_screen.h"
+#include "qt/control_views.h"
 #include "qt/qt_host.h"
 
 namespace {
@@ -31,6 +32,12 @@ class ScreenWindowTest : public testing::Test {
   const qtfront::FormWindow* ShowWindow(ui::Form& form) {
     form.Show();
     return host.windowOf(form);
+  }
+
+  std::vector<ui::Form*> EveryScreen() {
+    return {&screens.startup(),     &screens.franchise(),   &screens.teamCreator(),
+            &screens.game(),        &screens.startGame(),   &screens.results(),
+            &screens.draftScreen(), &screens.selectDraft(), &screens.playerCard()};
   }
 
   test::GameFolder folder;
@@ -124,10 +131,7 @@ std::vector<Caption> CaptionsOf(const ui::Form& form, const qtfront::FormWindow&
 }
 
 TEST_F(ScreenWindowTest, EveryCaptionOfEveryScreenFitsItsPlace) {
-  for (ui::Form* form : std::initializer_list<ui::Form*>{
-           &screens.startup(), &screens.franchise(), &screens.teamCreator(), &screens.game(),
-           &screens.startGame(), &screens.results(), &screens.draftScreen(), &screens.selectDraft(),
-           &screens.playerCard()}) {
+  for (ui::Form* form : EveryScreen()) {
     const qtfront::FormWindow* window = ShowWindow(*form);
     for (const Caption& caption : CaptionsOf(*form, *window)) {
       if (caption.text.isEmpty()) continue;  // a hotspot, or a value not yet shown
@@ -152,6 +156,24 @@ TEST_F(ScreenWindowTest, ALeadLinePreviewOf1200TwipsShowsItsSixPlayers) {
   EXPECT_EQ(6 * row.height(), list->viewport()->height());
   EXPECT_EQ(list->visualItemRect(list->item(5)).bottom(), list->viewport()->height() - 1);
   EXPECT_LE(QFontMetrics(list->font()).height(), row.height());
+}
+
+TEST_F(ScreenWindowTest, EveryListOfEveryScreenShowsOnlyWholeRows) {
+  for (ui::Form* form : EveryScreen()) {
+    const qtfront::FormWindow* window = ShowWindow(*form);
+    for (const ui::Control* control : form->controls()) {
+      auto* list = qobject_cast<QListWidget*>(window->viewOf(*control));
+      if (!list) continue;
+      const std::string where = form->name() + "." + control->name();
+      list->addItem("row");  // the view's own, to measure a row by
+      const int row = list->visualItemRect(list->item(list->count() - 1)).height();
+      const int shown = list->viewport()->height();
+      ASSERT_GT(row, 0) << where;
+      EXPECT_GE(shown, row) << where;
+      EXPECT_EQ(shown % row, 0) << where << ": " << shown << " pixels of rows of " << row;
+      EXPECT_LE(list->height(), qtfront::Pixels(control->rect().height)) << where;
+    }
+  }
 }
 
 TEST_F(ScreenWindowTest, ADoubleClickedPlayerOpensHisCardAndItsGlyphClosesIt) {

@@ -28,6 +28,20 @@ bool IsGameSettingsFile(const std::string& name) {
 
 }  // namespace
 
+std::vector<std::string> HiddenFiles(const std::filesystem::path& program) {
+  const league::Folders folders(program);
+  std::vector<std::filesystem::path> all{folders.settings()};
+  for (std::string_view rank : league::kRanksAToF) all.push_back(folders.league(rank));
+  std::vector<std::string> hidden;
+  for (const std::filesystem::path& folder : all) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+      if (entry.path().filename().string().starts_with("."))
+        hidden.push_back(entry.path().lexically_relative(program).generic_string());
+  }
+  return hidden;
+}
+
 std::vector<std::string> LeagueProblems(const std::filesystem::path& program, bool sixEach) {
   const league::Folders folders(program);
   std::vector<std::string> problems;

@@ -14,6 +14,10 @@ namespace test {
 // when `sixEach`, and the settings folder shows only the game's own files.
 std::vector<std::string> LeagueProblems(const std::filesystem::path& program, bool sixEach = true);
 
+// The hidden files in the settings and league folders: staged or temporary
+// files a step left behind, or its journal; the folder named with each.
+std::vector<std::string> HiddenFiles(const std::filesystem::path& program);
+
 // Each league's standings name its teams, each once, and book as many wins
 // as losses; the user's team is in the league the screen names.
 std::vector<std::string> StandingsProblems(franchise::Franchise& screen,

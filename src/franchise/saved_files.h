@@ -1,0 +1,34 @@
+#pragma once
+// The files a saved franchise is made of, shared by saving and loading.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "franchise/franchise_screen.h"
+#include "league/folders.h"
+
+namespace franchise {
+
+// A settings key and the caption it keeps.
+struct SavedCaption {
+  const char* key;
+  ui::Label Franchise::*label;
+};
+inline const std::array<SavedCaption, 5> kSavedCaptions = {{{"Team", &Franchise::TeamName},
+                                                            {"Rank", &Franchise::MyRank},
+                                                            {"Week", &Franchise::NextWeek},
+                                                            {"Season", &Franchise::Season},
+                                                            {"Champion", &Franchise::Champion}}};
+
+// "StatRankF.tvl" for "Rank F", and so on.
+inline std::string StandingsFile(std::string_view rank) {
+  return "StatRank" + std::string(1, rank.back()) + ".tvl";
+}
+
+// A file as the player finds it below the program folder.
+inline std::string ShownName(const league::Folders& folders, const std::filesystem::path& file) {
+  return file.lexically_relative(folders.program()).generic_string();
+}
+
+}  // namespace franchise

@@ -1,0 +1,27 @@
+#include "league/team_league.h"
+
+#include <algorithm>
+
+#include "ui/controls.h"
+
+namespace league {
+
+std::vector<std::string_view> LeaguesHolding(const Folders& folders, const std::string& team) {
+  std::vector<std::string_view> ranks;
+  for (std::string_view rank : kRanksAToF) {
+    const std::vector<std::string> names = ui::ListFiles(folders.league(rank));
+    if (std::binary_search(names.begin(), names.end(), team)) ranks.push_back(rank);
+  }
+  return ranks;
+}
+
+std::string NameTaken(std::string_view team, std::string_view rank) {
+  return "There is already a team called \"" + std::string(team) + "\" in \"" + std::string(rank) +
+         "\".";
+}
+
+std::string NameTakenProblem(std::string_view team, std::string_view rank) {
+  return NameTaken(team, rank) + " Please choose another city or name.";
+}
+
+}  // namespace league

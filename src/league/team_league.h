@@ -1,0 +1,21 @@
+#pragma once
+// Which league a team is in: the league whose folder lists its file. A team
+// is in one league only, so a new team may not take a name already in use.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "league/folders.h"
+
+namespace league {
+
+// The leagues whose folders list a file named `team`, from "Rank A" down:
+// one at most, unless the folders were edited by hand.
+std::vector<std::string_view> LeaguesHolding(const Folders& folders, const std::string& team);
+
+// "There is already a team called "<team>" in "<rank>"."
+std::string NameTaken(std::string_view team, std::string_view rank);
+// The same, asking the player for another name.
+std::string NameTakenProblem(std::string_view team, std::string_view rank);
+
+}  // namespace league

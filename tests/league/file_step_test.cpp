@@ -1,0 +1,158 @@
+// A step of several file changes reaches the disk whole or not at all, and
+// what a program ended midway leaves behind is finished or swept away.
+#include "league/file_step.h"
+
+#include <gtest/gtest.h>
+
+#include "game_folder.h"
+#include "league_checks.h"
+#include "scripted_host.h"
+#include "ui/controls.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStepTest : public ::testing::Test {
+ protected:
+  GameFolder folder;
+  const league::Folders folders{folder.path()};
+  ScriptedHost host;
+  const fs::path rankF = folder.league("Rank F");
+  const fs::path rankE = folder.league("Rank E");
+
+  void SetUp() override {
+    GameFolder::Write(rankF / "Old Team", "old\r\n");
+    GameFolder::Write(rankF / "Gone Team", "gone\r\n");
+    GameFolder::Write(rankF / "Moving Team", "moving\r\n");
+  }
+};
+
+TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
+  league::FileStep step(folders, host);
+  ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+  ASSERT_TRUE(step.Write(rankF / "A Team", "first\r\n"));
+  ASSERT_TRUE(step.Write(rankF / "A Team", "second\r\n"));  // the later text counts
+  step.Remove(rankF / "Gone Team");
+  ASSERT_TRUE(step.Move(rankF / "Moving Team", rankE / "Moving Team"));
+
+  // The step reads and lists its own changes; the disk still holds the old.
+  std::string text;
+  EXPECT_EQ(step.Read(rankF / "Old Team", text), league::FileState::Read);
+  EXPECT_EQ(text, "new\r\n");
+  EXPECT_EQ(step.Read(rankF / "Gone Team", text), league::FileState::Missing);
+  EXPECT_EQ(step.List(rankF), (std::vector<std::string>{"A Team", "Old Team"}));
+  EXPECT_EQ(step.List(rankE), std::vector<std::string>{"Moving Team"});
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "old\r\n");
+  EXPECT_EQ(ui::ListFiles(rankF),
+            (std::vector<std::string>{"Gone Team", "Moving Team", "Old Team"}));
+
+  EXPECT_EQ(step.Commit(), std::vector<fs::path>{});
+  EXPECT_TRUE(step.empty());
+  EXPECT_EQ(ui::ListFiles(rankF), (std::vector<std::string>{"A Team", "Old Team"}));
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+  EXPECT_EQ(GameFolder::Read(rankF / "A Team"), "second\r\n");
+  EXPECT_EQ(GameFolder::Read(rankE / "Moving Team"), "moving\r\n");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
+TEST_F(FileStepTest, AStepNeverCommittedLeavesTheFilesAndNoTrace) {
+  const auto before = folder.Contents();
+  {
+    league::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
+    step.Remove(rankF / "Gone Team");
+    EXPECT_FALSE(HiddenFiles(folder.path()).empty());  // staged beside their targets
+  }
+  EXPECT_EQ(folder.Contents(), before);
+}
+
+TEST_F(FileStepTest, ALinkAtTheStagedNameIsReplacedNeverWrittenThrough) {
+  const fs::path outside = folder.path() / "outside";
+  GameFolder::Write(outside, "keep\r\n");
+  fs::create_symlink(outside, rankF / ".Old Team.new");
+  league::FileStep step(folders, host);
+  ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+  step.Commit();
+  EXPECT_EQ(GameFolder::Read(outside), "keep\r\n");
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+}
+
+// A program ended after the journal stood and after `done` of its changes:
+// the next start carries out the rest, whichever they are.
+TEST_F(FileStepTest, AJournalLeftBehindIsCarriedOutFromWhereverItStopped) {
+  struct Change {
+    const char* journal;
+    fs::path target;
+    const char* text;  // nullptr: removed
+  };
+  const std::vector<Change> changes = {
+      {"put Teams/Rank F/Old Team", rankF / "Old Team", "new\r\n"},
+      {"put Teams/Rank E/Moving Team", rankE / "Moving Team", "moving\r\n"},
+      {"put Settings/settings.tvl", folder.settings() / "settings.tvl", "[Tarvolink]\r\n"},
+      {"remove Teams/Rank F/Moving Team", rankF / "Moving Team", nullptr},
+      {"remove Teams/Rank F/Gone Team", rankF / "Gone Team", nullptr},
+  };
+  for (size_t done = 0; done <= changes.size(); ++done) {
+    SetUp();
+    std::string journal;
+    for (size_t i = 0; i < changes.size(); ++i) {
+      const Change& change = changes[i];
+      journal += std::string(change.journal) + "\r\n";
+      const fs::path staged =
+          change.target.parent_path() / ("." + change.target.filename().string() + ".new");
+      if (change.text) GameFolder::Write(staged, change.text);
+      if (i >= done) continue;
+      if (change.text)
+        fs::rename(staged, change.target);
+      else
+        fs::remove(change.target);
+    }
+    GameFolder::Write(folder.settings() / ".journal", journal);
+
+    league::FinishSteps(folders);
+    for (const Change& change : changes) {
+      if (change.text)
+        EXPECT_EQ(GameFolder::Read(change.target), change.text) << done << change.journal;
+      else
+        EXPECT_FALSE(fs::exists(change.target)) << done << change.journal;
+    }
+    EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{}) << done;
+  }
+}
+
+TEST_F(FileStepTest, WithoutAJournalWhatAStepLeftIsSweptAndNothingElse) {
+  GameFolder::Write(rankF / ".Old Team.new", "half a roster");
+  GameFolder::Write(folder.settings() / ".settings.tvl.1f2e.tmp", "half");
+  GameFolder::Write(rankE / ".player's own", "kept");
+  const auto expected = [&] {
+    auto contents = folder.Contents();
+    contents.erase("Teams/Rank F/.Old Team.new");
+    contents.erase("Settings/.settings.tvl.1f2e.tmp");
+    return contents;
+  }();
+  league::FinishSteps(folders);
+  EXPECT_EQ(folder.Contents(), expected);
+}
+
+TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
+  const fs::path victim = folder.path() / "victim";
+  GameFolder::Write(victim, "keep\r\n");
+  fs::create_directory(rankF / "A Folder");
+  GameFolder::Write(rankF / ".Old Team.new", "new\r\n");
+  GameFolder::Write(
+      folder.settings() / ".journal",
+      "remove victim\r\nremove Teams/../victim\r\nremove Teams/Rank F/../../victim\r\n"
+      "remove Teams/Rank F/A Folder\r\nput Teams/Rank F/.Old Team\r\n"
+      "remove /etc/hostname\r\nsomething else\r\nput Teams/Rank F/Old Team\r\n");
+  league::FinishSteps(folders);
+  EXPECT_EQ(GameFolder::Read(victim), "keep\r\n");
+  EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace test
