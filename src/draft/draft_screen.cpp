@@ -41,14 +41,18 @@ void FDraft::AddDraftee(std::string ThePer) {
   for (Pool& pool : pools()) {
     if (pool.position != position) continue;
     pool.records.push_back(ThePer);
-    pool.lines.clear();
-    league::SortByOverall(pool.records);
-    const std::vector<std::string> records = pool.records;
-    for (const std::string& record : records) {
-      pool.lines.add(PoolLine(record));
-      host().DoEvents();
-    }
-    return;
+    return RefillLines(pool);
+  }
+}
+
+void FDraft::RefillLines(Pool& pool) {
+  pool.lines.clear();
+  league::SortByOverall(pool.records);
+  // A copy: the screens run between the lines.
+  const std::vector<std::string> records = pool.records;
+  for (const std::string& record : records) {
+    pool.lines.add(PoolLine(record));
+    host().DoEvents();
   }
 }
 

@@ -59,7 +59,8 @@ class FDraft : public ui::Form {
     ui::ListBox& lines;
     std::vector<std::string>& records;
   };
-  // The six pools: "GO", "LD", "RD", "LF", "CF", "RF".
+  // The six pools: "GO", "LD", "RD", "LF", "CF", "RF", the order of
+  // league::kPositions.
   std::array<Pool, 6> pools();
 
   // Fills every pool with twenty new prospects, best first.
@@ -94,6 +95,9 @@ class FDraft : public ui::Form {
   void OpenPick(std::string_view position);
   void EndUsersTurn();
   void SetPoolsEnabled(bool enabled);
+  // Sorts the pool's records best first and lists them again, line for
+  // record, letting the screens run after each line.
+  void RefillLines(Pool& pool);
   void PickFrom(size_t pool);
 
   DraftLinks& links_;

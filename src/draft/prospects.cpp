@@ -1,10 +1,8 @@
 // "Draft" on the results screen: twenty new prospects for every position,
 // then the draft.
-#include "draft/draft_lines.h"
 #include "draft/draft_links.h"
 #include "draft/draft_screen.h"
 #include "draft/results_screen.h"
-#include "league/lines.h"
 #include "league/player_name.h"
 #include "league/player_record.h"
 #include "ui/busy_while.h"
@@ -26,14 +24,7 @@ void FDraft::FillPools() {
       host().DoEvents();
     }
   }
-  for (Pool& pool : pools()) {
-    league::SortByOverall(pool.records);
-    const std::vector<std::string> records = pool.records;
-    for (const std::string& record : records) {
-      pool.lines.add(PoolLine(record));
-      host().DoEvents();
-    }
-  }
+  for (Pool& pool : pools()) RefillLines(pool);
 }
 
 void FResults::Command1_Click() {

@@ -10,8 +10,10 @@
 #include "league/delay.h"
 #include "league/file_step.h"
 #include "league/folders.h"
+#include "league/lines.h"
 #include "league/player_record.h"
 #include "league/team_file.h"
+#include "league/tuning.h"
 #include "ui/busy_while.h"
 
 namespace draft {
@@ -29,7 +31,7 @@ void FDraft::RunDraft() {
     for (size_t index = teams.size(); index-- > 0;) {
       tempList.clear();
       tempPer.clear();
-      league::Delay(host(), "1");
+      league::Delay(host(), league::kDraftPause);
       CurTeam.setCaption(teams[index]);
       // A file that cannot be read takes no turn: it must never be replaced
       // by a roster of picks.
@@ -40,7 +42,7 @@ void FDraft::RunDraft() {
         ComputerTurn();
       if (!tempPer.empty()) AddDraftee(tempPer);
       draft.Write(folder / teams[index], league::ListText(host(), tempList));
-      league::Delay(host(), "1");
+      league::Delay(host(), league::kDraftPause);
       host().DoEvents();
     }
   }
@@ -62,16 +64,10 @@ void FDraft::ComputerTurn() {
     Events.insertTop(ReleaseLine(tempPer, team));
     tempList.erase(tempList.begin() + static_cast<long>(*row));
   }
-  league::Delay(host(), "1");
+  league::Delay(host(), league::kDraftPause);
 
-  std::array<int, 6> counts{};  // in pool order
-  const std::array<Pool, 6> all = pools();
-  for (size_t i = 0; i < tempList.size(); ++i) {
-    const std::string position = league::GetPlayerField(tempList[i], league::Field::Position);
-    for (size_t k = 0; k < all.size(); ++k)
-      if (position == all[k].position) ++counts[k];
-    host().DoEvents();
-  }
+  const std::array<int, 6> counts = league::CountPositions(host(), tempList);
+  const std::array<Pool, 6> all = pools();  // in the order of the counts
   // A goalie when there is none, a skater where there are fewer than two:
   // one pick each, the best left in the pool.
   for (size_t k = 0; k < all.size(); ++k) {

@@ -198,7 +198,7 @@ class Franchise : public ui::Form {
   // Whether the lead line may play: refused when a position is missing;
   // when one is doubled the user may go back and move a player first.
   bool LineupReady();
-  // Keeps the 26 newest results.
+  // Keeps the newest results, as many as league::kAlertsKept.
   void TrimAlerts();
   // Writes the whole franchise; gives what could not be written.
   std::vector<std::string> WriteFranchise();

@@ -2,6 +2,7 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
+#include "league/standings.h"
 #include "league/team_league.h"
 
 namespace franchise {
@@ -20,7 +21,7 @@ void Franchise::BuildLeagueLists(bool findUserTeam) {
     teams.clear();
     table.clear();
     for (std::string& name : step_.List(links_.folders().league(rank))) {
-      table.add("(0-0-0) " + name);
+      table.add(league::FreshStandingsRow(name));
       teams.push_back(std::move(name));
       host().DoEvents();
     }

@@ -7,6 +7,7 @@
 #include "league/player_record.h"
 #include "league/random.h"
 #include "league/team_file.h"
+#include "league/tuning.h"
 #include "ui/host.h"
 
 namespace franchise {
@@ -36,10 +37,11 @@ void Franchise::TrainThem(std::vector<std::string>& theTeam, const std::filesyst
       if (auto amount = AgeAmount(age))
         league::UpdatePlayerFieldInPlace(theTeam[i], rating, std::to_string(*amount));
     };
-    if (league::PlayerFieldView(theTeam[i], Field::Training) == "Y" && league::RandomInt(100) <= 65)
+    if (league::PlayerFieldView(theTeam[i], Field::Training) == "Y" &&
+        league::RandomInt(100) <= league::kTrainingChance)
       train(kTrainingTable[league::RandomInt(5) - 1]);
     if (league::PlayerFieldView(theTeam[i], Field::Position) == "GO" &&
-        league::RandomInt(100) <= 20)
+        league::RandomInt(100) <= league::kGoalieTrainingChance)
       train(kGoalieTable[league::RandomInt(2) - 1]);
     if (NextWeek.caption() == "Week 10")
       league::UpdatePlayerFieldInPlace(theTeam[i], Field::Age, "1");

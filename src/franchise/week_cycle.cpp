@@ -6,9 +6,11 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
+#include "league/lines.h"
 #include "league/player_record.h"
 #include "league/standings.h"
 #include "league/team_file.h"
+#include "league/tuning.h"
 #include "ui/busy_while.h"
 
 namespace franchise {
@@ -86,14 +88,7 @@ void Franchise::FinishStep() {
 }
 
 bool Franchise::LineupReady() {
-  constexpr std::array<std::string_view, 6> kPositions = {"GO", "LD", "RD", "RF", "CF", "LF"};
-  std::array<int, 6> counts{};
-  for (size_t i = 0; i < MainList.size(); ++i) {
-    const std::string_view position = league::PlayerFieldView(MainList[i], league::Field::Position);
-    for (size_t k = 0; k < kPositions.size(); ++k)
-      if (position == kPositions[k]) ++counts[k];
-    host().DoEvents();
-  }
+  const std::array<int, 6> counts = league::CountPositions(host(), MainList);
   if (std::find(counts.begin(), counts.end(), 0) != counts.end()) {
     ui::Refuse(host(), "You are missing a position!");
     return false;
@@ -106,9 +101,8 @@ bool Franchise::LineupReady() {
 }
 
 void Franchise::TrimAlerts() {
-  constexpr int kKept = 26;
   for (int i = Alerts.count() - 1; i >= 0; --i) {
-    if (i >= kKept && i < Alerts.count()) Alerts.remove(i);
+    if (i >= league::kAlertsKept && i < Alerts.count()) Alerts.remove(i);
     host().DoEvents();
   }
 }

@@ -26,6 +26,18 @@ void SortByOverall(std::vector<std::string>& roster) {
   ExchangePass(roster, OverallOf, [](int a, int b) { return a > b; });
 }
 
+std::array<int, 6> CountPositions(ui::Pump& pump, const std::vector<std::string>& roster) {
+  std::array<int, 6> counts{};
+  // The list may change while the screens run: its size is read each time.
+  for (size_t i = 0; i < roster.size(); ++i) {
+    const std::string_view position = PlayerFieldView(roster[i], Field::Position);
+    for (size_t k = 0; k < kPositions.size(); ++k)
+      if (position == kPositions[k]) ++counts[k];
+    pump.DoEvents();
+  }
+  return counts;
+}
+
 void SetLines(ui::Pump& pump, std::vector<std::string>& roster) {
   // The count is taken once, but a handler run meanwhile may shorten the list.
   const size_t count = roster.size();

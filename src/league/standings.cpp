@@ -37,6 +37,11 @@ Row ReadRow(std::string_view row) {
   return read;
 }
 
+std::string WriteRow(const Row& row) {
+  return "(" + std::to_string(row.wins) + "-" + std::to_string(row.losses) + "-" +
+         std::to_string(row.ties) + ") " + std::string(row.name);
+}
+
 }  // namespace
 
 std::string_view StandingsName(std::string_view row) { return ReadRow(row).name; }
@@ -51,8 +56,7 @@ std::string AddResult(std::string_view row, std::string_view result) {
     ++read.ties;
   else
     return "";
-  return "(" + std::to_string(read.wins) + "-" + std::to_string(read.losses) + "-" +
-         std::to_string(read.ties) + ") " + std::string(read.name);
+  return WriteRow(read);
 }
 
 bool IsStandingsRow(std::string_view row) {
@@ -67,7 +71,7 @@ bool IsStandingsRow(std::string_view row) {
          row[at] == ' ';
 }
 
-std::string FreshStandingsRow(std::string_view team) { return "(0-0-0) " + std::string(team); }
+std::string FreshStandingsRow(std::string_view team) { return WriteRow({.name = team}); }
 
 std::vector<std::string> OwnRows(const std::vector<std::string>& read,
                                  const std::vector<std::string>& teams, bool& repaired) {

@@ -26,9 +26,10 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
 
 // Opens a new temporary file for `target`. Exclusive creation ("x") fails on
 // anything already at the name, a link included, instead of following it.
-std::FILE* CreateTemp(const std::filesystem::path& target, std::filesystem::path& temp) {
+std::FILE* CreateTemp(const std::filesystem::path& target, detail::TempNamer namer,
+                      std::filesystem::path& temp) {
   for (int attempt = 0; attempt < 8; ++attempt) {
-    temp = TempName(target, attempt);
+    temp = namer(target, attempt);
     errno = 0;
     if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
     if (errno != EEXIST) return nullptr;  // a missing folder, no permission...
@@ -65,10 +66,15 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
+  return detail::WriteWholeFile(path, text, TempName);
+}
+
+bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view text,
+                            TempNamer namer) {
   // Hidden, so folder listings skip it; in the same folder, so the rename
   // cannot cross file systems.
   std::filesystem::path temp;
-  std::FILE* out = CreateTemp(path, temp);
+  std::FILE* out = CreateTemp(path, namer, temp);
   if (!out) return false;
   bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
   written = std::fclose(out) == 0 && written;

@@ -38,4 +38,16 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 // so nothing planted beside the target (a link) can redirect the write.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 
+namespace detail {
+
+// The name of the temporary file for attempt `attempt` (from 0) of a write
+// to `target`.
+using TempNamer = std::filesystem::path (*)(const std::filesystem::path& target, int attempt);
+
+// WriteWholeFile with the temporary names given by `namer`, so a test can
+// plant something at a name the write will try.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view text, TempNamer namer);
+
+}  // namespace detail
+
 }  // namespace league

@@ -30,29 +30,36 @@ class DraftTest : public FranchiseTest {
   void When(std::function<bool()> ready, std::function<void()> action) {
     host.Queue([this, ready, action] { ready() ? action() : When(ready, action); });
   }
-  // The user releases roster row `row` and picks the best of that position.
-  void QueueUsersTurn(int row) {
+  // The user confirms the release of roster row `row`.
+  void Release(int row) {
+    host.answers.push_back(ui::Answer::Yes);
+    release.List1.setSelected(row);
+    release.List1_DblClick();
+  }
+  // The user confirms the pick of row `row` of `pool`.
+  void Pick(ui::ListBox& pool, int row) {
+    host.answers.push_back(ui::Answer::Yes);
+    pool.setSelected(row);
+    pool.dblClick();
+  }
+  // The user releases each of roster rows `rows` in turn and picks the best
+  // of the pool that opens.
+  void QueueUsersTurn(std::vector<int> rows) {
     When([this] { return release.visible(); },
-         [this, row] {
-           host.answers.push_back(ui::Answer::Yes);
-           release.List1.setSelected(row);
-           release.List1_DblClick();
+         [this, rows] {
+           for (int row : rows) Release(row);
          });
     When([this] { return draft.WaitingForPick() && !draft.tempPer.empty(); },
          [this] {
            for (auto& pool : draft.pools())
-             if (pool.lines.enabled()) {
-               host.answers.push_back(ui::Answer::Yes);
-               pool.lines.setSelected(0);
-               pool.lines.dblClick();
-               return;
-             }
+             if (pool.lines.enabled()) return Pick(pool.lines, 0);
          });
   }
-  static std::string Count(const std::vector<std::string>& roster) {
-    std::string positions;
-    for (const auto& record : roster) positions += league::GetPlayerField(record, Field::Position);
-    return positions;
+  // How many lines of the history begin with `start`.
+  int HistoryLines(const std::string& start) const {
+    return static_cast<int>(
+        std::count_if(draft.Events.items().begin(), draft.Events.items().end(),
+                      [&](const auto& line) { return line.starts_with(start); }));
   }
 };
 
@@ -111,7 +118,7 @@ TEST_F(DraftTest, AReleasedPlayerGoesBackIntoHisPoolInOrder) {
 
 TEST_F(DraftTest, TheWholeDraftRefillsEveryTeamAndAwaitsTheUsersTurn) {
   draft.FillPools();
-  QueueUsersTurn(10);
+  QueueUsersTurn({10});
   draft.RunDraft();
   EXPECT_TRUE(draft.Command1.enabled());
   EXPECT_EQ(draft.CurRank.caption(), "Rank F");
@@ -133,6 +140,45 @@ TEST_F(DraftTest, TheWholeDraftRefillsEveryTeamAndAwaitsTheUsersTurn) {
   EXPECT_TRUE(draft.Events.item(0).starts_with("F0 Team has added "));
   EXPECT_TRUE(draft.Events.item(1).starts_with("F0 Team lost ("));
   EXPECT_FALSE(draft.WaitingForPick());
+}
+
+TEST_F(DraftTest, AComputerPickTakesTheTrainingFlagOfThePlayerWhoLeft) {
+  struct Case {
+    const char* departure;
+    size_t row;          // of the first team on the clock's file
+    std::string player;  // what stands there now
+    std::string best;    // put on top of that position's pool ("" for none)
+    const char* flag;    // the pick's flag
+  };
+  const Case cases[] = {
+      // All under 25: the last row, a training-line forward, is released.
+      {"release of a Y", 10, "A5 Team LF,LF,75,75,75,75,75,20,Y", "", "Y"},
+      {"release of an N", 4, "Slow,CF,60,60,60,60,60,26,N", "Vet CF,CF,99,99,99,99,99,29,Y", "N"},
+      {"retirement of an N", 0, "Old,GO,75,75,75,75,75,36,N", "Vet GO,GO,99,99,99,99,99,29,Y", "N"},
+  };
+  ScriptedRandom random;
+  random.fallback = 1;  // every draw 1: the prospects all alike, the old goalie retiring
+  franchise.TeamName.setCaption("Nobody");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.departure);
+    WriteLeagues();
+    std::vector<std::string> roster = Roster("A5 Team", 75);
+    roster[c.row] = c.player;
+    std::string text;
+    for (const std::string& record : roster) text += record + "\r\n";
+    GameFolder::Write(folder.league("Rank A") / "A5 Team", text);
+    draft.FillPools();
+    if (!c.best.empty()) draft.AddDraftee(c.best);
+    draft.RunDraft();
+    const auto after = TeamFile("Rank A", "A5 Team");
+    ASSERT_EQ(after.size(), 11u);
+    const std::string position = league::GetPlayerField(c.player, Field::Position);
+    EXPECT_EQ(league::GetPlayerField(after.back(), Field::Position), position);
+    if (!c.best.empty()) {
+      EXPECT_EQ(league::GetPlayerField(after.back(), Field::Name), "Vet " + position);
+    }
+    EXPECT_EQ(league::GetPlayerField(after.back(), Field::Training), c.flag);
+  }
 }
 
 TEST_F(DraftTest, TheUsersTurnReleasesThenPicksFromThatPositionOnly) {
@@ -181,6 +227,55 @@ TEST_F(DraftTest, TheUsersTurnReleasesThenPicksFromThatPositionOnly) {
   bool seen = false;
   for (const std::string& line : draft.Events.items()) seen |= line.find("A5 Team CF") != line.npos;
   EXPECT_TRUE(seen);
+}
+
+TEST_F(DraftTest, TheUsersTeamGivesUpOnePlayerAtMost) {
+  draft.FillPools();
+  franchise.TeamName.setCaption("A5 Team");
+  QueueUsersTurn({4, 5});  // a second double-click after the release is dropped
+  draft.RunDraft();
+  EXPECT_EQ(HistoryLines("A5 Team lost ("), 1);
+  EXPECT_EQ(HistoryLines("A5 Team lost (CF) A5 Team CF."), 1);
+  EXPECT_EQ(TeamFile("Rank A", "A5 Team").size(), 11u);
+}
+
+TEST_F(DraftTest, AConfirmationAnsweredAfterTheUsersTurnEndedChangesNothing) {
+  // While the first box is open, a double-click queued behind it confirms a
+  // release and a pick, which end the turn; then the first box says Yes.
+  for (const bool onRelease : {false, true}) {
+    SCOPED_TRACE(onRelease ? "release box" : "pick box");
+    WriteLeagues();
+    draft.FillPools();
+    franchise.TeamName.setCaption("A5 Team");
+    bool nested = false;
+    host.onBox = [&](const std::string& text) {
+      if (nested || !text.starts_with(onRelease ? "You sure" : "Add this")) return;
+      nested = true;
+      if (onRelease) Release(5);  // the lead-line left forward
+      Pick(onRelease ? draft.List4 : draft.List5, 1);
+      host.answers.push_back(ui::Answer::Yes);  // the first box's answer
+    };
+    if (onRelease) {
+      When([this] { return release.visible(); },
+           [this] {
+             release.List1.setSelected(4);
+             release.List1_DblClick();
+           });
+    } else {
+      When([this] { return release.visible(); }, [this] { Release(4); });
+      When([this] { return draft.WaitingForPick() && !draft.tempPer.empty(); },
+           [this] {
+             draft.List5.setSelected(0);
+             draft.List5_DblClick();
+           });
+    }
+    draft.RunDraft();
+    host.onBox = nullptr;
+    EXPECT_TRUE(nested);
+    EXPECT_EQ(HistoryLines("A5 Team lost ("), 1);
+    EXPECT_EQ(HistoryLines("A5 Team has added "), 1);
+    EXPECT_EQ(TeamFile("Rank A", "A5 Team").size(), 11u);
+  }
 }
 
 TEST_F(DraftTest, AnEmptyPoolNeverLeavesTheDraftWaiting) {

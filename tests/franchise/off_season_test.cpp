@@ -3,6 +3,7 @@
 #include "draft/results_screen.h"
 #include "franchise_fixture.h"
 #include "league/settings_file.h"
+#include "league/team_move.h"
 
 namespace test {
 namespace {
@@ -114,6 +115,34 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   // A list too short for a sixth row sends nobody down.
   EXPECT_EQ(results.Label11.caption(), "");
   EXPECT_TRUE(Folder("Rank E").contains("E1 Team"));
+}
+
+TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
+  // No safe team file names; most name a real file here, so only the check
+  // of the name itself stops the move.
+  std::filesystem::create_directory(folder.league("Rank F") / "Sub");
+  std::filesystem::create_directory(folder.league("Rank E") / "Sub");
+  GameFolder::Write(folder.league("Rank F") / "Sub" / "Team", "x\r\n");
+  GameFolder::Write(folder.league("Rank F") / "Sub\\Team", "x\r\n");
+  GameFolder::Write(folder.league("Rank F") / ".hidden Team", "x\r\n");
+  // Everything in the two leagues, folders below them included.
+  auto files = [&] {
+    std::set<std::string> names;
+    for (const auto& [name, contents] : folder.Contents())
+      if (name.starts_with("Teams/Rank E") || name.starts_with("Teams/Rank F")) names.insert(name);
+    return names;
+  };
+  const std::set<std::string> before = files();
+  const league::Folders folders(folder.path());
+  league::FileStep step(folders, host);
+  for (const char* name :
+       {"", "..", "Sub/Team", "Sub/../F0 Team", "Sub\\Team", ".hidden Team", "F0 Team/"}) {
+    EXPECT_FALSE(league::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
+    EXPECT_TRUE(step.empty()) << name;
+  }
+  EXPECT_TRUE(step.Commit().empty());
+  EXPECT_EQ(files(), before);
+  EXPECT_TRUE(league::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
 }
 
 // A league's winner changes places with the loser of the league above only

@@ -156,14 +156,37 @@ TEST_F(SimulateTest, OnlyCancelMinTabsAndListsActWhileItRuns) {
 }
 
 TEST_F(SimulateTest, CancelLetsTheWeekUnderWayFinishAndStartsNoOther) {
-  screen.NextWeek.setCaption("Week 3");
-  for (int i = 0; i < 500; ++i) host.Queue([] {});  // well into the week's fixtures
-  host.Queue([&] { screen.Command5.click(); });
-  Simulate("8");
-  EXPECT_EQ(screen.NextWeek.caption(), "Week 4");
-  EXPECT_EQ(GamesPlayed(), 1);
-  EXPECT_EQ(screen.Alerts.count(), 18);
-  ExpectIdle();
+  const std::function<void()> cancel = [&] { screen.Command5.click(); };
+  std::function<void()> betweenWeeks = [&] {
+    host.doEventsNowCalls == 0 ? host.Queue(betweenWeeks) : cancel();
+  };
+  struct Case {
+    const char* when;
+    std::function<void()> queue;
+  };
+  const Case cases[] = {
+      {"well into the week's fixtures",
+       [&] {
+         for (int i = 0; i < 500; ++i) host.Queue([] {});
+         host.Queue(cancel);
+       }},
+      // At the pump after a week has ended: the next week must not start.
+      {"between two weeks", [&] { host.Queue(betweenWeeks); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    screen.GenSchedule();
+    screen.Alerts.clear();
+    host.doEventsNowCalls = 0;
+    screen.NextWeek.setCaption("Week 3");
+    c.queue();
+    Simulate("8");
+    host.actions.clear();
+    EXPECT_EQ(screen.NextWeek.caption(), "Week 4");
+    EXPECT_EQ(GamesPlayed(), 1);
+    EXPECT_EQ(screen.Alerts.count(), 18);
+    ExpectIdle();
+  }
 }
 
 TEST_F(SimulateTest, TheLineupCheckOfEachWeekStillRules) {

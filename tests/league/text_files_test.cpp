@@ -9,6 +9,7 @@
 #include "league/folders.h"
 #include "league/settings_file.h"
 #include "league/team_file.h"
+#include "league/whole_file.h"
 #include "scripted_host.h"
 
 namespace {
@@ -123,17 +124,47 @@ TEST_F(TeamFileTest, AWriteThatFailsMidwayKeepsTheOldContents) {
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
 
-TEST_F(TeamFileTest, ALinkPlantedAtTheOldTemporaryNameIsNotWrittenThrough) {
-  const std::filesystem::path outside = folder.path() / "outside";
-  GameFolder::Write(outside, "untouched");
-  const std::filesystem::path planted = team.parent_path() / ".Montreal Breeze.tmp";
-  std::filesystem::create_symlink(outside, planted);
+// Temporary names for a write: a link is planted at ".planted" beforehand.
+std::filesystem::path PlantedThenFresh(const std::filesystem::path& target, int attempt) {
+  return target.parent_path() / (attempt == 0 ? ".planted" : ".fresh " + std::to_string(attempt));
+}
+std::filesystem::path PlantedOnly(const std::filesystem::path& target, int) {
+  return target.parent_path() / ".planted";
+}
 
-  ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
-  EXPECT_EQ(GameFolder::Read(outside), "untouched");
-  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(team)));
-  EXPECT_EQ(GameFolder::Lines(team), ElevenRecords());
-  EXPECT_EQ(HiddenFiles(team.parent_path()), std::vector<std::string>{planted.filename()});
+TEST_F(TeamFileTest, ALinkAtTheTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
+  struct Case {
+    const char* planted;
+    bool dangling;
+    league::detail::TempNamer namer;
+    bool written;
+  };
+  const Case cases[] = {
+      {"a link to a file, then a free name", false, PlantedThenFresh, true},
+      {"a dangling link, then a free name", true, PlantedThenFresh, true},
+      {"a link at every name tried", false, PlantedOnly, false},
+  };
+  const std::filesystem::path outside = folder.path() / "outside";
+  const std::filesystem::path planted = team.parent_path() / ".planted";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    GameFolder::Write(team, "old\r\n");
+    std::filesystem::remove(outside);
+    if (!c.dangling) GameFolder::Write(outside, "untouched");
+    std::filesystem::remove(planted);
+    std::filesystem::create_symlink(outside, planted);
+
+    EXPECT_EQ(league::detail::WriteWholeFile(team, "new\r\n", c.namer), c.written);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(team)));
+    EXPECT_EQ(GameFolder::Read(team), c.written ? "new\r\n" : "old\r\n");
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::read_symlink(planted, error), outside);
+    if (c.dangling)
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(outside)));
+    else
+      EXPECT_EQ(GameFolder::Read(outside), "untouched");
+    EXPECT_EQ(HiddenFiles(team.parent_path()), std::vector<std::string>{".planted"});
+  }
 }
 
 // Every reader takes the lines of whatever editor last saved the file.

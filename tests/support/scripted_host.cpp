@@ -18,6 +18,11 @@ void ScriptedHost::DoEvents() {
   step();
 }
 
+void ScriptedHost::DoEventsNow() {
+  ++doEventsNowCalls;
+  DoEvents();
+}
+
 void ScriptedHost::WaitUntil(const std::function<bool()>& done) {
   for (long steps = 0; !done(); ++steps) {
     if ((actions.empty() && clockStep <= 0) || steps == kMaxWaitSteps) {

@@ -43,11 +43,14 @@ class ScriptedHost : public ui::Host {
   static constexpr long kMaxWaitSteps = 1'000'000;
 
   long doEventsCalls = 0;
+  // The unthrottled pumps (between two simulated weeks), counted apart.
+  long doEventsNowCalls = 0;
   std::vector<std::string> openedAddresses;
   std::vector<std::string> drags;
   std::vector<std::string> minimised;
 
   void DoEvents() override;
+  void DoEventsNow() override;
   void WaitUntil(const std::function<bool()>& done) override;
   double Clock() override { return clock; }
   ui::Answer MessageBox(const std::string& text, ui::Icon icon, ui::Buttons buttons) override;
