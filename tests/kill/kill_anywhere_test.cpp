@@ -297,7 +297,8 @@ class KillSweepTest : public ::testing::Test {
     return folder;
   }
 
-  // The renames of the whole cycle, each told by the letter of its step.
+  // The renames of the whole cycle, each told by the letter of its step;
+  // the franchise the cycle leaves goes on like any a kill leaves.
   std::string CountRenames() const {
     const auto folder = CopyOfOrigin();
     Driver driver(folder->path(), {seed, "0", "count"});
@@ -305,6 +306,9 @@ class KillSweepTest : public ::testing::Test {
     waitpid(driver.pid(), &status, 0);
     driver.Ended(status);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the cycle did not end";
+    SCOPED_TRACE("at the cycle's end");
+    const fs::path& program = folder->path();
+    ExpectFranchiseSurvived(program, [&] { ExpectAgesAgree(program, startAges, startSeason); });
     return Renames(driver.Output());
   }
 
