@@ -1,49 +1,66 @@
 // The game killed at any moment loses no franchise: a child plays seasons
 // and drafts and is killed outright, again and again, in the same folder.
-// After each kill the folders hold whole teams, the saved franchise loads,
-// and it goes on from a week the game can continue from, with six teams in
-// every league. The kills begin once the franchise stands: a kill in the
-// midst of the first build leaves no franchise to load, only a half-built
-// league for "New" to build again.
+// After each kill the franchise loads with nothing left half-done, its
+// folders, standings and saved week agree, and it goes on for a step, with
+// six teams in every league. The kills begin once the franchise stands: a
+// kill in the midst of the first build leaves no franchise to load, only a
+// half-built league for "New" to build again.
+//
+// Beside the kills at random moments, a sweep kills the child just before
+// and just after each file rename of a whole cycle, from a saved week 1
+// through ten weeks, the season's end, the draft and "New Season": the
+// moments where a step's files change on disk.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <deque>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <random>
 #include <set>
 
 #include "draft/results_screen.h"
 #include "game_folder.h"
+#include "league/player_record.h"
 #include "league/settings_file.h"
+#include "league/team_file.h"
 #include "league_checks.h"
 #include "season_player.h"
 #include "seeded_random.h"
+#include "ui/controls.h"
 
 namespace test {
 namespace {
 
+namespace fs = std::filesystem;
+
 // The driver running in `folder`, its progress read from a pipe.
 class Driver {
  public:
-  // `dieAt`: the pump after a season's end begins at which the driver kills
-  // itself; 0 for a kill from outside.
-  Driver(const std::filesystem::path& folder, unsigned seed, long dieAt) {
+  // `args` follow the folder on the driver's command line: the seed, then
+  // the pumps to die at and the cycle to play, when given.
+  Driver(const fs::path& folder, const std::vector<std::string>& args) {
     int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      close(ends[0]);
-      close(ends[1]);
-      const std::string seedText = std::to_string(seed), dieText = std::to_string(dieAt);
-      execl(SEASON_DRIVER, SEASON_DRIVER, folder.c_str(), seedText.c_str(), dieText.c_str(),
-            nullptr);
-      _exit(127);
-    }
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    std::vector<char*> argv{const_cast<char*>(SEASON_DRIVER), const_cast<char*>(folder.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    // Spawned rather than forked: a fork would have the test copy its pages
+    // on every write while the child starts.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    const int error = posix_spawn(&pid_, SEASON_DRIVER, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
+    if (error != 0) throw std::runtime_error("no driver");
     out_ = ends[0];
   }
   ~Driver() {
@@ -53,6 +70,8 @@ class Driver {
     }
     close(out_);
   }
+
+  pid_t pid() const { return pid_; }
 
   // Reads progress until `mark` has come, then `more` bytes beyond it;
   // false when the driver ended first.
@@ -76,8 +95,22 @@ class Driver {
     if (fromOutside) kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
+    return Ended(status);
+  }
+
+  // Takes its end, waited for elsewhere; whether it ended by a kill.
+  bool Ended(int status) {
     pid_ = -1;
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  // Everything the driver wrote, once it has ended: a cycle's progress is
+  // small enough for the pipe to hold meanwhile.
+  std::string Output() {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(out_, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    return text;
   }
 
  private:
@@ -92,13 +125,17 @@ bool IsPlayableWeek(const std::string& week) {
   return false;
 }
 
-// What the folder and "Load" show after a kill; the franchise goes on from
-// there, finishing a season's end that the kill cut short.
-void ExpectFranchiseSurvived(const std::filesystem::path& program) {
-  EXPECT_EQ(LeagueProblems(program, false), std::vector<std::string>{});
-  const league::Folders folders(program);
-  ASSERT_FALSE(league::ReadSetting(folders, "Team").empty()) << "the settings file is unreadable";
+void ExpectFolderAgrees(const fs::path& program, franchise::Franchise& screen) {
+  EXPECT_EQ(LeagueProblems(program), std::vector<std::string>{});
+  EXPECT_EQ(StandingsProblems(screen, program), std::vector<std::string>{});
+  EXPECT_EQ(GamesPlayedProblems(program), std::vector<std::string>{});
+}
 
+// What "Load" shows after a kill, with nothing left half-done on disk; the
+// franchise goes on from there for one step, a season's end that the kill
+// cut short included. `alsoCheck` runs after the load and after the step.
+void ExpectFranchiseSurvived(const fs::path& program, const std::function<void()>& alsoCheck = {}) {
+  const league::Folders folders(program);
   SeededRandom draws;
   ScriptedHost host;
   host.clockStep = 0.25;
@@ -108,15 +145,18 @@ void ExpectFranchiseSurvived(const std::filesystem::path& program) {
   franchise::Franchise& screen = screens.franchise();
   ASSERT_TRUE(screen.visible()) << ::testing::PrintToString(host.boxTexts());
   const std::string week = screen.NextWeek.caption();
+  SCOPED_TRACE("loaded at " + week);
   EXPECT_TRUE(IsPlayableWeek(week)) << week;
   EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
+  EXPECT_EQ(HiddenFiles(program), std::vector<std::string>{});
+  ExpectFolderAgrees(program, screen);
+  if (alsoCheck) alsoCheck();
+  ASSERT_TRUE(player.Step());
   if (week == "Off Season") {
-    ASSERT_TRUE(player.Step());
     EXPECT_TRUE(screens.results().visible());
   }
-  EXPECT_EQ(LeagueProblems(program), std::vector<std::string>{}) << "loaded at " << week;
-  std::vector<std::string> problems = StandingsProblems(screen, program);
-  EXPECT_EQ(problems, std::vector<std::string>{}) << "loaded at " << week;
+  ExpectFolderAgrees(program, screen);
+  if (alsoCheck) alsoCheck();
 }
 
 TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
@@ -131,8 +171,8 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
     // counts itself; the others come from outside, anywhere within about a
     // season.
     const bool seasonEnd = kills % 3 == 2;
-    Driver driver(folder.path(), moments(),
-                  seasonEnd ? std::uniform_int_distribution<long>(1, 700)(moments) : 0);
+    const long dieAt = seasonEnd ? std::uniform_int_distribution<long>(1, 700)(moments) : 0;
+    Driver driver(folder.path(), {std::to_string(moments()), std::to_string(dieAt)});
     const bool running =
         seasonEnd ? driver.Await('S', 0)
                   : driver.Await('R', std::uniform_int_distribution<long>(1, 12000)(moments));
@@ -150,6 +190,186 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
             << " s, to season " << league::ReadSetting(league::Folders(folder.path()), "Season")
             << "\n";
   EXPECT_GE(kills, 10);
+}
+
+// Every player's age by his name; a name two players share tells nobody
+// apart and is left out.
+std::map<std::string, int> AgesByName(const fs::path& program) {
+  const league::Folders folders(program);
+  ScriptedHost pump;
+  std::map<std::string, int> ages;
+  std::set<std::string> shared;
+  for (std::string_view rank : league::kRanksAToF)
+    for (const std::string& team : ui::ListFiles(folders.league(rank))) {
+      std::vector<std::string> roster;
+      league::LoadTeam(pump, roster, folders.league(rank) / team);
+      for (const std::string& record : roster) {
+        const std::string name = league::GetPlayerField(record, league::Field::Name);
+        if (!ages.emplace(name, league::PlayerNumber(record, league::Field::Age)).second)
+          shared.insert(name);
+      }
+    }
+  for (const std::string& name : shared) ages.erase(name);
+  return ages;
+}
+
+// The players of a cycle's start who are still in the league are as old as
+// then, or all a year older once the saved position lies past week 10: no
+// kill ages anybody twice, or some and not others.
+void ExpectAgesAgree(const fs::path& program, const std::map<std::string, int>& startAges,
+                     const std::string& startSeason) {
+  const league::Folders folders(program);
+  const std::string season = league::ReadSetting(folders, "Season");
+  const bool aged = season != startSeason || league::ReadSetting(folders, "Week") == "Off Season";
+  EXPECT_TRUE(season == startSeason || season == std::to_string(std::stoi(startSeason) + 1))
+      << "season " << season;
+  std::vector<std::string> wrong;
+  size_t compared = 0;
+  for (const auto& [name, age] : AgesByName(program)) {
+    const auto then = startAges.find(name);
+    if (then == startAges.end()) continue;
+    ++compared;
+    if (age != then->second + aged)
+      wrong.push_back(name + " is " + std::to_string(age) + ", was " +
+                      std::to_string(then->second));
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{}) << (aged ? "a year older" : "as old") << " expected";
+  EXPECT_GT(compared, startAges.size() / 2) << "too few players compared";
+}
+
+// The renames a cycle's driver reported, each by the lower-case letter of
+// its step, without its other marks.
+std::string Renames(std::string output) {
+  std::erase_if(output, [](char mark) { return mark < 'a' || mark > 'z'; });
+  return output;
+}
+
+// A kill of the sweep: just before or just after the nth rename of the
+// cycle, in a copy of the cycle's starting folder.
+struct SweepKill {
+  long rename = 0;
+  bool before = false;
+  std::unique_ptr<GameFolder> folder;
+  std::unique_ptr<Driver> driver;
+};
+
+class KillSweepTest : public ::testing::Test {
+ protected:
+  // Kills run side by side; the checks run here, one after another, while
+  // the next kills are under way.
+  static constexpr size_t kSideBySide = 4;
+#ifdef __SANITIZE_ADDRESS__
+  // Every program runs several times slower under the sanitizers: there the
+  // sweep takes every third of its kills, still some in every step.
+  static constexpr int kStride = 3;
+#else
+  static constexpr int kStride = 1;
+#endif
+  const std::string seed = "20261215";
+
+  // A new franchise at week 1, and who is how old in it.
+  void SetUp() override {
+    {
+      SeededRandom draws(std::stoul(seed));
+      ScriptedHost host;
+      host.clockStep = 0.25;
+      game::Screens screens(host, league::Folders(origin->path()));
+      SeasonPlayer(screens, host).StartNew();
+    }
+    const league::Folders folders(origin->path());
+    ASSERT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
+    startSeason = league::ReadSetting(folders, "Season");
+    startAges = AgesByName(origin->path());
+  }
+
+  // The sweep writes and copies thousands of files: in memory, where the
+  // system keeps a folder for that.
+  static fs::path Parent() {
+    std::error_code error;
+    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+  }
+
+  std::unique_ptr<GameFolder> CopyOfOrigin() const {
+    auto folder = std::make_unique<GameFolder>(Parent());
+    fs::copy(origin->path(), folder->path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    return folder;
+  }
+
+  // The renames of the whole cycle, each told by the letter of its step;
+  // the franchise the cycle leaves goes on like any a kill leaves.
+  std::string CountRenames() const {
+    const auto folder = CopyOfOrigin();
+    Driver driver(folder->path(), {seed, "0", "count"});
+    int status = 0;
+    waitpid(driver.pid(), &status, 0);
+    driver.Ended(status);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the cycle did not end";
+    SCOPED_TRACE("at the cycle's end");
+    const fs::path& program = folder->path();
+    ExpectFranchiseSurvived(program, [&] { ExpectAgesAgree(program, startAges, startSeason); });
+    return Renames(driver.Output());
+  }
+
+  SweepKill Start(long rename, bool before) const {
+    SweepKill kill{rename, before, CopyOfOrigin(), nullptr};
+    const std::string at = (before ? "before:" : "after:") + std::to_string(rename);
+    kill.driver =
+        std::make_unique<Driver>(kill.folder->path(), std::vector<std::string>{seed, "0", at});
+    return kill;
+  }
+
+  // The driver died where it was told to, on the cycle counted, and the
+  // franchise it left goes on.
+  void Check(SweepKill& kill, int status, const std::string& renames) const {
+    SCOPED_TRACE(std::string("killed ") + (kill.before ? "before" : "after") + " rename " +
+                 std::to_string(kill.rename) + " of the cycle, in a step '" +
+                 renames[kill.rename - 1] + "'");
+    EXPECT_TRUE(kill.driver->Ended(status)) << "the driver was not killed";
+    EXPECT_EQ(Renames(kill.driver->Output()),
+              renames.substr(0, kill.rename - (kill.before ? 1 : 0)));
+    const fs::path& program = kill.folder->path();
+    ExpectFranchiseSurvived(program, [&] { ExpectAgesAgree(program, startAges, startSeason); });
+  }
+
+  std::unique_ptr<GameFolder> origin = std::make_unique<GameFolder>(Parent());
+  std::string startSeason;
+  std::map<std::string, int> startAges;
+};
+
+TEST_F(KillSweepTest, AKillBeforeOrAfterAnyRenameOfACycleLeavesAFranchiseThatLoadsAndGoesOn) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string renames = CountRenames();
+  std::map<char, int> perStep;
+  for (char step : renames) ++perStep[step];
+  // Weeks, saves, the season's end, the draft and "New Season": each renames.
+  ASSERT_EQ(perStep.size(), 5u) << renames;
+
+  std::deque<std::pair<long, bool>> todo;
+  for (long at = 0; at < 2 * static_cast<long>(renames.size()); at += kStride)
+    todo.emplace_back(at / 2 + 1, at % 2 == 0);
+  std::map<pid_t, SweepKill> running;
+  int kills = 0;
+  while ((!todo.empty() && !HasFailure()) || !running.empty()) {
+    for (; running.size() < kSideBySide && !todo.empty() && !HasFailure(); todo.pop_front()) {
+      SweepKill kill = Start(todo.front().first, todo.front().second);
+      running.emplace(kill.driver->pid(), std::move(kill));
+    }
+    int status = 0;
+    const pid_t ended = waitpid(-1, &status, 0);
+    ASSERT_GT(ended, 0);
+    Check(running.at(ended), status, renames);
+    running.erase(ended);
+    ++kills;
+  }
+  const auto seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "a cycle renames " << renames.size() << " files: " << perStep['w']
+            << " in ten weeks, " << perStep['s'] << " in saves, " << perStep['e']
+            << " at the season's end, " << perStep['d'] << " in the draft, " << perStep['n']
+            << " at \"New Season\"; " << kills << " kills survived in " << seconds << " s\n";
+  EXPECT_EQ(kills, (2 * static_cast<int>(renames.size()) + kStride - 1) / kStride);
 }
 
 }  // namespace

@@ -6,11 +6,22 @@
 // the test can choose its moment without a clock. A third argument N makes
 // the driver kill itself at the Nth pump after a season's end has begun:
 // the very moment a kill from outside would rarely hit.
+//
+// A fourth argument plays one cycle instead, from the saved week through
+// the season's end, the draft and "New Season", and then ends: "count"
+// only reports each file rename from the moment the franchise stands, as
+// one letter telling the step it belongs to (w a week, s a save, e the
+// season's end, d the draft, n "New Season"); "before:N" and "after:N" also
+// kill the driver just before or just after the Nth of them. The renames
+// are those of the C library, which std::filesystem::rename goes through.
+#include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "draft/results_screen.h"
 #include "franchise/franchise_screen.h"
@@ -26,6 +37,28 @@ void Mark(char mark) {
   if (write(STDOUT_FILENO, &mark, 1) != 1) std::_Exit(3);
 }
 
+// The renames of a cycle, counted once the franchise stands.
+struct RenameWatch {
+  bool cycle = false;
+  bool counting = false;
+  char step = '?';  // the letter of the step under way
+  long count = 0;
+  long dieAt = 0;  // 0: never
+  bool before = false;
+
+  // "count", "before:N" or "after:N".
+  bool Parse(const char* text) {
+    cycle = true;
+    if (std::strcmp(text, "count") == 0) return true;
+    before = std::strncmp(text, "before:", 7) == 0;
+    if (!before && std::strncmp(text, "after:", 6) != 0) return false;
+    dieAt = std::strtol(text + (before ? 7 : 6), nullptr, 10);
+    return dieAt > 0;
+  }
+};
+
+RenameWatch watch;
+
 class ReportingHost : public test::ScriptedHost {
  public:
   long dieAt = 0;  // pumps after a season's end begins; 0: never
@@ -33,7 +66,7 @@ class ReportingHost : public test::ScriptedHost {
 
   void DoEvents() override {
     ScriptedHost::DoEvents();
-    if (++pumps_ % 16 == 0) Mark('.');
+    if (++pumps_ % 16 == 0 && !watch.cycle) Mark('.');
     if (seasonEnd && dieAt > 0 && --dieAt == 0) raise(SIGKILL);
   }
 
@@ -43,16 +76,29 @@ class ReportingHost : public test::ScriptedHost {
 
 }  // namespace
 
+// Every rename of the program, the game's own through std::filesystem
+// included, passes here on its way to the kernel.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  const bool dies = watch.counting && ++watch.count == watch.dieAt;
+  if (dies && watch.before) raise(SIGKILL);
+  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (watch.counting && watch.cycle) Mark(watch.step);
+  if (dies) raise(SIGKILL);
+  return result;
+}
+
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    std::fprintf(stderr, "usage: season_driver <program folder> <seed> [pumps to die at]\n");
+  if (argc < 3 || argc > 5 || (argc == 5 && !watch.Parse(argv[4]))) {
+    std::fprintf(stderr,
+                 "usage: season_driver <program folder> <seed> [pumps to die at "
+                 "[count | before:N | after:N]]\n");
     return 2;
   }
   const league::Folders folders(argv[1]);
   test::SeededRandom draws(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
   ReportingHost host;
   host.clockStep = 0.25;  // the draft's pauses pass on the virtual clock
-  if (argc == 4) host.dieAt = std::strtol(argv[3], nullptr, 10);
+  if (argc >= 4) host.dieAt = std::strtol(argv[3], nullptr, 10);
   game::Screens screens(host, folders);
   test::SeasonPlayer player(screens, host);
   if (league::ReadSetting(folders, "Team").empty())
@@ -60,22 +106,29 @@ int main(int argc, char** argv) {
   else
     player.Load();
   Mark('R');
+  watch.counting = true;
 
   franchise::Franchise& screen = screens.franchise();
   for (long step = 1;; ++step) {
-    if (screen.NextWeek.caption() == "Off Season") {
+    const bool seasonEnds = screen.NextWeek.caption() == "Off Season";
+    if (seasonEnds) {
       Mark('S');
       host.seasonEnd = true;
     }
+    watch.step = seasonEnds ? 'e' : 'w';
     if (!player.Step()) {
       std::fprintf(stderr, "season_driver: no step from \"%s\"\n",
                    screen.NextWeek.caption().c_str());
       return 1;
     }
     if (screens.results().visible()) {
+      watch.step = 'd';
       player.Draft();
+      watch.step = 'n';
       player.NewSeason();
+      if (watch.cycle) return 0;
     } else if (step % 3 == 0) {
+      watch.step = 's';
       screen.SaveGame();  // a player who saves now and then
     }
     host.boxes.clear();

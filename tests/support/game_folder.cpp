@@ -10,10 +10,11 @@
 
 namespace test {
 
-GameFolder::GameFolder() {
+GameFolder::GameFolder() : GameFolder(std::filesystem::temp_directory_path()) {}
+
+GameFolder::GameFolder(const std::filesystem::path& parent) {
   std::random_device seed;
-  path_ = std::filesystem::temp_directory_path() /
-          ("tarvolink-test-" + std::to_string(seed()) + std::to_string(seed()));
+  path_ = parent / ("tarvolink-test-" + std::to_string(seed()) + std::to_string(seed()));
   for (const char* rank : {"Rank A", "Rank B", "Rank C", "Rank D", "Rank E", "Rank F"})
     std::filesystem::create_directories(league(rank));
   std::filesystem::create_directories(settings());

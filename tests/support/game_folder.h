@@ -24,6 +24,8 @@ inline void PrintTo(Unreadable kind, std::ostream* out) { *out << Describe(kind)
 class GameFolder {
  public:
   GameFolder();
+  // Below `parent` rather than the system's temporary folder.
+  explicit GameFolder(const std::filesystem::path& parent);
   ~GameFolder();
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;

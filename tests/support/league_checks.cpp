@@ -5,8 +5,12 @@
 #include <map>
 #include <set>
 
+#include "franchise/fixture_table.h"
+#include "franchise/saved_files.h"
+#include "game_folder.h"
 #include "league/folders.h"
 #include "league/player_record.h"
+#include "league/settings_file.h"
 #include "league/standings.h"
 #include "league/team_file.h"
 #include "ui/pump.h"
@@ -115,6 +119,28 @@ std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
                                         screen.TeamName.caption()))
     problems.push_back("the user's team \"" + screen.TeamName.caption() + "\" is not in \"" +
                        screen.MyRank.caption() + "\"");
+  return problems;
+}
+
+std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& program) {
+  const league::Folders folders(program);
+  const std::string week = league::ReadSetting(folders, "Week");
+  const std::optional<int> number = franchise::WeekNumber(week);
+  if (!number && week != "Off Season") return {"the saved week \"" + week + "\" is none to play"};
+  const int played = number ? *number - 1 : 10;
+  std::vector<std::string> problems;
+  for (std::string_view rank : league::kRanksAToF) {
+    const std::string where(rank);
+    const std::vector<std::string> rows =
+        GameFolder::Lines(folders.settings() / franchise::StandingsFile(rank));
+    if (rows.size() != 6)
+      problems.push_back(where + ": " + std::to_string(rows.size()) + " standings rows");
+    for (const std::string& row : rows) {
+      int w = 0, l = 0, t = 0;
+      if (std::sscanf(row.c_str(), "(%d-%d-%d)", &w, &l, &t) != 3 || w + l + t != played)
+        problems.push_back(where + ": \"" + row + "\" saved at " + week);
+    }
+  }
   return problems;
 }
 

@@ -23,4 +23,9 @@ std::vector<std::string> HiddenFiles(const std::filesystem::path& program);
 std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
                                            const std::filesystem::path& program);
 
+// The saved standings and the saved week agree: each league's file holds six
+// rows, and every row has played one game a week before the saved one, ten
+// in the "Off Season".
+std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& program);
+
 }  // namespace test
