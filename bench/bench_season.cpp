@@ -52,9 +52,10 @@ void LayOutLeagues(const league::Folders& folders) {
 }
 
 // What a season does with files, bare: each week every club's file read
-// and rewritten after its fixture, and the user's club and the next opponent
-// read; at the end ten clubs moved, both read again, and the franchise saved
-// (five settings, the user's club, six standings and the results).
+// and rewritten after its fixture, the position written (the settings, six
+// standings lists and the results), and the user's club and the next
+// opponent read; at the end ten clubs moved and the new position written,
+// and the user's club and the next opponent read again.
 void SeasonFileWork(const league::Folders& folders) {
   const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
   const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
@@ -66,12 +67,19 @@ void SeasonFileWork(const league::Folders& folders) {
   auto rewrite = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
     league::WriteWholeFile(to, read(from));
   };
+  const std::string list(26 * 36, 'x');
+  auto position = [&] {
+    rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
+    for (int k = 0; k < 7; ++k)
+      league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
+  };
   for (int week = 1; week <= 10; ++week) {
     for (std::string_view rank : league::kRanksFToA)
       for (int i = 0; i < kTeamsPerLeague; ++i) {
         const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
         rewrite(team, team);
       }
+    position();
     benchmark::DoNotOptimize(read(user));
     benchmark::DoNotOptimize(read(opponent));
   }
@@ -81,14 +89,9 @@ void SeasonFileWork(const league::Folders& folders) {
     rewrite(team, moved);
     std::filesystem::remove(moved);
   }
+  position();
   benchmark::DoNotOptimize(read(user));
   benchmark::DoNotOptimize(read(opponent));
-  for (int k = 0; k < 5; ++k)
-    rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
-  rewrite(user, user);
-  const std::string list(26 * 36, 'x');
-  for (int k = 0; k < 7; ++k)
-    league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
 }
 
 // Each iteration times one season from fresh leagues, then, outside the
