@@ -231,10 +231,6 @@ class Franchise : public ui::Form {
   league::FileStep step_;
 };
 
-// The league whose folder lists the team's file, the highest when several do.
-std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
-                                              const std::string& team);
-
 // The team file of `team` in league `rank`, when the rank names a league and
 // the team's name is a safe file name: both may come from an edited file.
 std::optional<std::filesystem::path> TeamFilePath(const league::Folders& folders,

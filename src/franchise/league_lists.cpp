@@ -3,16 +3,8 @@
 #include "franchise/franchise_screen.h"
 #include "league/folders.h"
 #include "league/standings.h"
-#include "league/team_league.h"
 
 namespace franchise {
-
-std::optional<std::string_view> LeagueHolding(const league::Folders& folders,
-                                              const std::string& team) {
-  const std::vector<std::string_view> ranks = league::LeaguesHolding(folders, team);
-  if (ranks.empty()) return std::nullopt;
-  return ranks.front();
-}
 
 void Franchise::BuildLeagueLists(bool findUserTeam) {
   for (std::string_view rank : league::kRanksFToA) {

@@ -8,6 +8,7 @@
 #include "league/settings_file.h"
 #include "league/standings.h"
 #include "league/team_file.h"
+#include "league/team_league.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
@@ -78,7 +79,8 @@ std::optional<std::filesystem::path> Franchise::Restore() {
   // read from the league that holds it even when the saved league is out of
   // date, as LoadNewTeams below finds it.
   const std::string& team = saved[0];
-  const std::string rank(LeagueHolding(folders, team).value_or(saved[1]));
+  const std::vector<std::string_view> holding = league::LeaguesHolding(folders, team);
+  const std::string rank(holding.empty() ? std::string_view(saved[1]) : holding.front());
   const auto teamFile = TeamFilePath(folders, rank, team);
   std::vector<std::string> roster;
   if (!teamFile || !league::LoadTeam(host(), roster, *teamFile) || roster.empty())

@@ -1,8 +1,6 @@
 #include "league/file_step.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <system_error>
 
 #include "league/file_fields.h"
@@ -71,26 +69,16 @@ void RemoveFile(const fs::path& target) {
   if (!IsFolder(target)) fs::remove(target, error);
 }
 
-// Writes the staged file afresh. Exclusive creation never follows a link
-// planted at the staged name; an earlier staged file of ours is replaced.
+// Writes the staged file afresh, never through a link planted at its name:
+// whatever stands there (an earlier staged file of ours, a link) goes first,
+// unless it is a folder.
 bool WriteStaged(const fs::path& staged, std::string_view text) {
-  std::FILE* out = nullptr;
-  for (int attempt = 0; attempt < 2 && !out; ++attempt) {
-    errno = 0;
-    out = std::fopen(staged.c_str(), "wbx");
-    if (!out && errno == EEXIST && attempt == 0 && !IsFolder(staged)) {
-      std::error_code error;
-      fs::remove(staged, error);
-    }
+  NewFile written = WriteNewFile(staged, text);
+  if (written == NewFile::Taken && !IsFolder(staged)) {
+    RemoveFile(staged);
+    written = WriteNewFile(staged, text);
   }
-  if (!out) return false;
-  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  written = std::fclose(out) == 0 && written;
-  if (!written) {
-    std::error_code error;
-    fs::remove(staged, error);
-  }
-  return written;
+  return written == NewFile::Written;
 }
 
 // Whether a hidden file is one the game leaves behind while it writes: a

@@ -24,20 +24,21 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
 }
 
-// Opens a new temporary file for `target`. Exclusive creation ("x") fails on
-// anything already at the name, a link included, instead of following it.
-std::FILE* CreateTemp(const std::filesystem::path& target, detail::TempNamer namer,
-                      std::filesystem::path& temp) {
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    temp = namer(target, attempt);
-    errno = 0;
-    if (std::FILE* file = std::fopen(temp.c_str(), "wbx")) return file;
-    if (errno != EEXIST) return nullptr;  // a missing folder, no permission...
-  }
-  return nullptr;
-}
-
 }  // namespace
+
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text) {
+  // Exclusive creation ("x") fails on anything already at the name, a link
+  // included, instead of following it.
+  errno = 0;
+  std::FILE* out = std::fopen(path.c_str(), "wbx");
+  if (!out) return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
+  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  written = std::fclose(out) == 0 && written;
+  if (written) return NewFile::Written;
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  return NewFile::Failed;
+}
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
   text.clear();
@@ -72,20 +73,20 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
 bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view text,
                             TempNamer namer) {
   // Hidden, so folder listings skip it; in the same folder, so the rename
-  // cannot cross file systems.
-  std::filesystem::path temp;
-  std::FILE* out = CreateTemp(path, namer, temp);
-  if (!out) return false;
-  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  written = std::fclose(out) == 0 && written;
-  std::error_code error;
-  if (written) {
+  // cannot cross file systems. A name already taken is passed over.
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    const std::filesystem::path temp = namer(path, attempt);
+    const NewFile written = WriteNewFile(temp, text);
+    if (written == NewFile::Taken) continue;
+    if (written == NewFile::Failed) return false;  // a missing folder, no room...
     // The rename replaces whatever is at the target's name, a link too,
     // and never writes through it.
+    std::error_code error;
     std::filesystem::rename(temp, path, error);
     if (!error) return true;
+    std::filesystem::remove(temp, error);
+    return false;
   }
-  std::filesystem::remove(temp, error);
   return false;
 }
 

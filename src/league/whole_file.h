@@ -38,6 +38,12 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 // so nothing planted beside the target (a link) can redirect the write.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 
+// Writes `text` into a new file at `path`, created only where nothing is:
+// Taken when anything (a link too) is already there, which is left alone;
+// Failed, leaving nothing behind, when it cannot be written whole.
+enum class NewFile { Written, Taken, Failed };
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text);
+
 namespace detail {
 
 // The name of the temporary file for attempt `attempt` (from 0) of a write
