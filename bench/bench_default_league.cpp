@@ -11,7 +11,7 @@
 static void BM_BuildDefaultLeague(benchmark::State& state) {
   bench::ScratchFolder folder;
   bench::QuietHost host;
-  game::Screens screens(host, league::Folders(folder.path()));
+  game::Screens screens(host, store::Folders(folder.path()));
   for (auto _ : state) benchmark::DoNotOptimize(screens.startup().BuildDefaultLeague());
 }
 BENCHMARK(BM_BuildDefaultLeague)->Unit(benchmark::kMillisecond);

@@ -10,10 +10,10 @@
 #include "bench_support.h"
 #include "draft/results_screen.h"
 #include "franchise/startup.h"
+#include "franchise/team_creator.h"
 #include "game/screens.h"
-#include "league/folders.h"
-#include "league/team_creator.h"
-#include "league/team_file.h"
+#include "store/folders.h"
+#include "store/team_file.h"
 #include "ui/controls.h"
 
 namespace {
@@ -25,14 +25,14 @@ using Clock = std::chrono::steady_clock;
 struct League {
   bench::ScratchFolder folder;
   bench::QuietHost host;  // its pauses end at once
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
   std::vector<std::filesystem::path> files;
 
   League() {
     screens.startup().BuildDefaultLeague();
-    league::TeamCreator& creator = screens.teamCreator();
+    franchise::TeamCreator& creator = screens.teamCreator();
     creator.GenTeam();
-    league::SaveList(host, creator.roster(), folder.path() / "Teams" / "Rank F" / "Extra Team");
+    store::SaveList(host, creator.roster(), folder.path() / "Teams" / "Rank F" / "Extra Team");
     for (std::string_view rank : league::kRanksAToF) {
       const auto league = folder.path() / "Teams" / rank;
       for (const std::string& name : ui::ListFiles(league)) files.push_back(league / name);

@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_support.h"
-#include "league/folders.h"
+#include "franchise/team_creator.h"
 #include "league/random.h"
-#include "league/team_creator.h"
 #include "league/team_ratings.h"
+#include "store/folders.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct Generator {
   bench::QuietHost host;
   bench::ScratchFolder folder;
   league::TeamRatings ratings;
-  league::TeamCreator creator{host, league::Folders(folder.path()), ratings};
+  franchise::TeamCreator creator{host, store::Folders(folder.path()), ratings};
 };
 
 // Target: under 5 us a team. GenTeam rates the team it made, so this is the

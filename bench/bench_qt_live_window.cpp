@@ -102,7 +102,7 @@ class LiveHost : public qtfront::QtHost {
 struct LiveGame {
   bench::ScratchFolder folder;
   LiveHost host;
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
   franchise::Franchise& franchise = screens.franchise();
   draft::FDraft& draft = screens.draftScreen();
 

@@ -7,8 +7,8 @@
 #include "bench_support.h"
 #include "franchise/franchise_screen.h"
 #include "game/screens.h"
-#include "league/folders.h"
-#include "league/whole_file.h"
+#include "store/folders.h"
+#include "store/whole_file.h"
 
 // A whole season simulated headless: "Sim" to week 11 from week 1, so ten
 // weeks of eighteen silent fixtures with their training and file rewrites,
@@ -42,12 +42,12 @@ std::string TeamName(std::string_view rank, int i) {
 }
 
 // Six leagues of six clubs, as at the start of a season.
-void LayOutLeagues(const league::Folders& folders) {
+void LayOutLeagues(const store::Folders& folders) {
   for (std::string_view rank : league::kRanksFToA) {
     std::filesystem::remove_all(folders.league(rank));
     std::filesystem::create_directories(folders.league(rank));
     for (int i = 0; i < kTeamsPerLeague; ++i)
-      league::WriteWholeFile(folders.league(rank) / TeamName(rank, i), TeamText(TeamName(rank, i)));
+      store::WriteWholeFile(folders.league(rank) / TeamName(rank, i), TeamText(TeamName(rank, i)));
   }
 }
 
@@ -56,22 +56,22 @@ void LayOutLeagues(const league::Folders& folders) {
 // standings lists and the results), and the user's club and the next
 // opponent read; at the end ten clubs moved and the new position written,
 // and the user's club and the next opponent read again.
-void SeasonFileWork(const league::Folders& folders) {
+void SeasonFileWork(const store::Folders& folders) {
   const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
   const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
   auto read = [](const std::filesystem::path& file) {
     std::string text;
-    league::ReadWholeFile(file, text);
+    store::ReadWholeFile(file, text);
     return text;
   };
   auto rewrite = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
-    league::WriteWholeFile(to, read(from));
+    store::WriteWholeFile(to, read(from));
   };
   const std::string list(26 * 36, 'x');
   auto position = [&] {
     rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
     for (int k = 0; k < 7; ++k)
-      league::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
+      store::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
   };
   for (int week = 1; week <= 10; ++week) {
     for (std::string_view rank : league::kRanksFToA)
@@ -99,7 +99,7 @@ void SeasonFileWork(const league::Folders& folders) {
 // so both meet the same disk and caches.
 void BM_SimulatedSeason(benchmark::State& state) {
   bench::ScratchFolder folder;
-  const league::Folders folders(folder.path());
+  const store::Folders folders(folder.path());
   SimHost host;
   game::Screens screens(host, folders);
   franchise::Franchise& screen = screens.franchise();

@@ -11,7 +11,7 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
 #include "game/screens.h"
-#include "league/folders.h"
+#include "store/folders.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 struct Season {
   bench::ScratchFolder folder;
   bench::QuietHost host;
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
   franchise::Franchise& franchise = screens.franchise();
   // What a week writes: the 36 team files and the position (settings,
   // six standings lists, results).

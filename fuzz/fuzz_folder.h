@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "league/folders.h"
-#include "league/whole_file.h"
+#include "store/folders.h"
+#include "store/whole_file.h"
 #include "ui/pump.h"
 
 namespace fuzz {
@@ -36,13 +36,13 @@ class ScratchFolder {
     std::error_code ignored;
     std::filesystem::remove_all(folders_.program(), ignored);
   }
-  const league::Folders& folders() const { return folders_; }
+  const store::Folders& folders() const { return folders_; }
 
  private:
-  league::Folders folders_;
+  store::Folders folders_;
 };
 
-inline const league::Folders& ProgramFolder() {
+inline const store::Folders& ProgramFolder() {
   static const ScratchFolder scratch;
   return scratch.folders();
 }
@@ -53,7 +53,7 @@ inline std::string_view TextOf(const uint8_t* data, size_t size) {
 
 // Puts the fuzzer's bytes at `file`, as a player's editor would.
 inline void Plant(const std::filesystem::path& file, std::string_view text) {
-  if (!league::WriteWholeFile(file, text)) __builtin_trap();
+  if (!store::WriteWholeFile(file, text)) __builtin_trap();
 }
 
 }  // namespace fuzz

@@ -2,10 +2,10 @@
 // touches a file outside the game's folders, never removes a folder, and
 // leaves neither the journal nor a staged file behind.
 #include "fuzz_folder.h"
-#include "league/file_step.h"
+#include "store/file_step.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const league::Folders& folders = fuzz::ProgramFolder();
+  const store::Folders& folders = fuzz::ProgramFolder();
   const std::filesystem::path victim = folders.program() / "victim";
   const std::filesystem::path team = folders.league("Rank A") / "A Team";
   fuzz::Plant(victim, "keep");
@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Plant(folders.league("Rank A") / ".A Team.new", "staged");
   fuzz::Plant(folders.settings() / ".journal", fuzz::TextOf(data, size));
 
-  league::FinishSteps(folders);
+  store::FinishSteps(folders);
   std::string text;
-  if (league::ReadWholeFile(victim, text) != league::FileState::Read || text != "keep")
+  if (store::ReadWholeFile(victim, text) != store::FileState::Read || text != "keep")
     __builtin_trap();
   if (!std::filesystem::is_directory(folders.league("Rank A"))) __builtin_trap();
   for (const std::filesystem::path& folder : {folders.settings(), folders.league("Rank A")})

@@ -1,10 +1,10 @@
 // Standings rows of any text: a result added to each, then all sorted.
 #include "fuzz_folder.h"
-#include "league/file_fields.h"
 #include "league/standings.h"
+#include "store/file_fields.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> rows = league::SplitLines(fuzz::TextOf(data, size));
+  std::vector<std::string> rows = store::SplitLines(fuzz::TextOf(data, size));
   size_t turn = 0;
   for (std::string& row : rows) {
     static constexpr const char* kResults[] = {"Win", "Lose", "Tie"};

@@ -3,7 +3,7 @@
 // implements it, so the draft never names the franchise screen.
 #include <string>
 
-#include "league/folders.h"
+#include "store/folders.h"
 #include "ui/host.h"
 
 namespace draft {
@@ -16,7 +16,7 @@ class DraftLinks {
   virtual ~DraftLinks() = default;
 
   virtual ui::Host& host() const = 0;
-  virtual const league::Folders& folders() const = 0;
+  virtual const store::Folders& folders() const = 0;
   virtual FDraft& draftScreen() = 0;
   virtual FSelectDraft& selectDraft() = 0;
   // The caption of the franchise screen's TeamName: the user's team.

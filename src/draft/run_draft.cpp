@@ -8,12 +8,12 @@
 #include "draft/draft_links.h"
 #include "draft/draft_screen.h"
 #include "league/delay.h"
-#include "league/file_step.h"
-#include "league/folders.h"
 #include "league/lines.h"
 #include "league/player_record.h"
-#include "league/team_file.h"
 #include "league/tuning.h"
+#include "store/file_step.h"
+#include "store/folders.h"
+#include "store/team_file.h"
 #include "ui/busy_while.h"
 
 namespace draft {
@@ -23,7 +23,7 @@ void FDraft::RunDraft() {
   waitingForPick_ = false;
   // Every roster of the draft is staged and reaches the disk as a whole at
   // its end: a program ended midway finds the teams as they were before it.
-  league::FileStep draft(links_.folders(), host());
+  store::FileStep draft(links_.folders(), host());
   for (std::string_view rank : league::kRanksAToF) {
     CurRank.setCaption(std::string(rank));
     const std::filesystem::path folder = links_.folders().league(rank);
@@ -35,13 +35,13 @@ void FDraft::RunDraft() {
       CurTeam.setCaption(teams[index]);
       // A file that cannot be read takes no turn: it must never be replaced
       // by a roster of picks.
-      if (!league::LoadTeam(host(), tempList, folder / teams[index])) continue;
+      if (!store::LoadTeam(host(), tempList, folder / teams[index])) continue;
       if (CurTeam.caption() == links_.FranchiseTeamName())
         UsersTurn();
       else
         ComputerTurn();
       if (!tempPer.empty()) AddDraftee(tempPer);
-      draft.Write(folder / teams[index], league::ListText(host(), tempList));
+      draft.Write(folder / teams[index], store::ListText(host(), tempList));
       league::Delay(host(), league::kDraftPause);
       host().DoEvents();
     }

@@ -8,13 +8,13 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/saved_files.h"
 #include "franchise/startup.h"
-#include "league/file_step.h"
-#include "league/folders.h"
+#include "franchise/team_creator.h"
 #include "league/random.h"
-#include "league/settings_file.h"
-#include "league/team_creator.h"
-#include "league/team_file.h"
 #include "league/team_ratings.h"
+#include "store/file_step.h"
+#include "store/folders.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
@@ -51,11 +51,11 @@ constexpr Band kBands[] = {
 // Stages the removal of every team file of the six leagues and of the
 // settings file: the last game goes as a whole with the new league's
 // arrival, never before it.
-void EmptyLeagues(league::FileStep& step, const league::Folders& folders) {
+void EmptyLeagues(store::FileStep& step, const store::Folders& folders) {
   for (const Band& band : kBands)
     for (const std::string& name : ui::ListFiles(folders.league(band.rank)))
       step.Remove(folders.league(band.rank) / name);
-  step.Remove(league::SettingsFile(folders));
+  step.Remove(store::SettingsFile(folders));
 }
 
 std::string DrawFrom(std::vector<std::string>& pool) {
@@ -67,7 +67,7 @@ std::string DrawFrom(std::vector<std::string>& pool) {
 
 // Generates rosters until one's Overall fits the band; gives its name, drawn
 // from the two pools.
-std::string GenerateBandTeam(Startup& startup, league::TeamCreator& creator,
+std::string GenerateBandTeam(Startup& startup, franchise::TeamCreator& creator,
                              const league::TeamRatings& ratings, const Band& band) {
   do {
     creator.GenTeam();
@@ -80,7 +80,7 @@ std::string GenerateBandTeam(Startup& startup, league::TeamCreator& creator,
 }  // namespace
 
 void Startup::HighButton4_Click() {
-  league::FinishSteps(links_.folders());
+  store::FinishSteps(links_.folders());
   size_t files = ui::ListFiles(links_.folders().league("Rank F")).size();
   bool build = files == 0;
   // Five in "Rank F" is a finished build awaiting the user's team, unless a
@@ -106,14 +106,14 @@ void Startup::HighButton4_Click() {
 bool Startup::BuildDefaultLeague() {
   // Nothing that builds, loads, starts or saves a team may run while the
   // league is half built; "Exit" still ends the program at once.
-  league::TeamCreator& creator = links_.teamCreator();
+  franchise::TeamCreator& creator = links_.teamCreator();
   ui::DisabledWhile busy = LongJob();
   ui::DisabledWhile creating{&creator.Command1, &creator.Command2};
   ui::Inform(host(), "Please wait as this may take some time...");
 
   CityPool.assign(kCities.begin(), kCities.end());
   NicknamePool.assign(kNicknames.begin(), kNicknames.end());
-  const league::Folders& folders = links_.folders();
+  const store::Folders& folders = links_.folders();
   auto fail = [this](const std::string& what) {
     CityPool.clear();
     NicknamePool.clear();
@@ -123,13 +123,12 @@ bool Startup::BuildDefaultLeague() {
   };
   // The whole build is one step: a build cut short leaves the last game as
   // it was, and the next "New" builds afresh.
-  league::FileStep build(folders, host());
+  store::FileStep build(folders, host());
   EmptyLeagues(build, folders);
   for (const Band& band : kBands) {
     for (int team = 0; team < band.teams; ++team) {
       std::string name = GenerateBandTeam(*this, creator, links_.ratings(), band);
-      if (!build.Write(folders.league(band.rank) / name,
-                       league::ListText(host(), creator.roster())))
+      if (!build.Write(folders.league(band.rank) / name, store::ListText(host(), creator.roster())))
         return fail("the team file \"" + name + "\" in \"" + band.rank +
                     "\" could not be written.");
       host().DoEvents();

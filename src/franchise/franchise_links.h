@@ -2,14 +2,11 @@
 // What the start and franchise screens need of the rest of the game. The
 // screen registry above them implements it, so this layer never names the
 // layers beside or above it.
-#include "league/folders.h"
 #include "league/season_results.h"
 #include "league/team_ratings.h"
+#include "store/folders.h"
 #include "ui/host.h"
 
-namespace league {
-class TeamCreator;
-}
 namespace match {
 class Game;
 class FStartGame;
@@ -21,20 +18,21 @@ namespace franchise {
 class Startup;
 class Franchise;
 class FPlayer;
+class TeamCreator;
 
 class FranchiseLinks {
  public:
   virtual ~FranchiseLinks() = default;
 
   virtual ui::Host& host() const = 0;
-  virtual const league::Folders& folders() const = 0;
+  virtual const store::Folders& folders() const = 0;
   // The team figures of the last rated roster, shared by every screen.
   virtual league::TeamRatings& ratings() = 0;
 
   virtual Startup& startup() = 0;
   virtual Franchise& franchise() = 0;
   virtual FPlayer& playerCard() = 0;
-  virtual league::TeamCreator& teamCreator() = 0;
+  virtual TeamCreator& teamCreator() = 0;
   virtual match::Game& game() = 0;
   virtual match::FStartGame& startGame() = 0;
   virtual match::GameSimulation& simulation() = 0;

@@ -4,8 +4,8 @@
 #include "franchise/startup.h"
 #include "league/player_record.h"
 #include "league/roster_line.h"
-#include "league/team_file.h"
 #include "league/team_ratings.h"
+#include "store/team_file.h"
 
 namespace franchise {
 
@@ -72,7 +72,7 @@ void Franchise::FillRosters(const std::vector<std::string>& roster) {
 void Franchise::ReloadUserRoster() {
   tempList.clear();
   auto teamFile = userTeamFile();
-  rosterPartial_ = !teamFile || !league::LoadTeam(host(), tempList, *teamFile);
+  rosterPartial_ = !teamFile || !store::LoadTeam(host(), tempList, *teamFile);
   FillRosters(tempList);
   ShowTeamFigures(tempList);
 }

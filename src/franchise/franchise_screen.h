@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "league/file_step.h"
-#include "league/folders.h"
+#include "store/file_step.h"
+#include "store/folders.h"
 #include "ui/disabled_while.h"
 #include "ui/form.h"
 
@@ -147,7 +147,7 @@ class Franchise : public ui::Form {
   // The file changes under way: a week, the season's end, a save, a lineup
   // move or a new franchise reaches the disk only as a whole, when its
   // verb commits it.
-  league::FileStep& step() { return step_; }
+  store::FileStep& step() { return step_; }
 
   void GenSchedule();
   void LoadNewTeams();
@@ -228,12 +228,12 @@ class Franchise : public ui::Form {
   bool rosterPartial_ = false;
   bool saving_ = false;
   bool weekRunning_ = false;
-  league::FileStep step_;
+  store::FileStep step_;
 };
 
 // The team file of `team` in league `rank`, when the rank names a league and
 // the team's name is a safe file name: both may come from an edited file.
-std::optional<std::filesystem::path> TeamFilePath(const league::Folders& folders,
+std::optional<std::filesystem::path> TeamFilePath(const store::Folders& folders,
                                                   const std::string& rank, const std::string& team);
 
 // The results list's line for a fixture, told from the home side.

@@ -1,8 +1,8 @@
 // The league lists and fresh standings, built from the league folders.
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "league/folders.h"
 #include "league/standings.h"
+#include "store/folders.h"
 
 namespace franchise {
 

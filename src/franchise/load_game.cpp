@@ -4,11 +4,11 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/saved_files.h"
 #include "franchise/startup.h"
-#include "league/file_step.h"
-#include "league/settings_file.h"
 #include "league/standings.h"
-#include "league/team_file.h"
-#include "league/team_league.h"
+#include "store/file_step.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
+#include "store/team_league.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
@@ -16,7 +16,7 @@ namespace {
 
 // What the player is told when the saved franchise cannot be loaded: the
 // file that needs looking at.
-std::string CannotRead(const league::Folders& folders, const std::filesystem::path& file) {
+std::string CannotRead(const store::Folders& folders, const std::filesystem::path& file) {
   return "The saved franchise cannot be read: the file " + ShownName(folders, file) +
          " is damaged or cannot be opened. Nothing was loaded.";
 }
@@ -32,26 +32,26 @@ std::string Listed(const std::vector<std::string>& names) {
 }  // namespace
 
 void Startup::HighButton5_Click() {
-  const league::Folders& folders = links_.folders();
+  const store::Folders& folders = links_.folders();
   // A save the program did not live to finish is finished first.
-  league::FinishSteps(folders);
-  const league::FileState settings = league::SettingsFileState(folders);
-  if (settings == league::FileState::Missing) {
+  store::FinishSteps(folders);
+  const store::FileState settings = store::SettingsFileState(folders);
+  if (settings == store::FileState::Missing) {
     ui::Refuse(host(), "There is no saved franchise to load.");
     return;
   }
   // A settings file that is there was saved by a franchise: telling the
   // player there is none would send them to "New", which starts over.
-  if (settings == league::FileState::Unreadable || league::ReadSetting(folders, "Team").empty()) {
-    ui::Refuse(host(), CannotRead(folders, league::SettingsFile(folders)));
+  if (settings == store::FileState::Unreadable || store::ReadSetting(folders, "Team").empty()) {
+    ui::Refuse(host(), CannotRead(folders, store::SettingsFile(folders)));
     return;
   }
   // A week the season does not have could never be played on: every "Begin"
   // would pass over it.
-  if (const std::string week = league::ReadSetting(folders, "Week");
+  if (const std::string week = store::ReadSetting(folders, "Week");
       !WeekNumber(week) && week != "Off Season") {
     ui::Refuse(host(), "The saved franchise cannot be loaded: the file " +
-                           ShownName(folders, league::SettingsFile(folders)) +
+                           ShownName(folders, store::SettingsFile(folders)) +
                            " names no week of the season (\"" + week + "\"). Nothing was loaded.");
     return;
   }
@@ -69,28 +69,28 @@ void Startup::HighButton5_Click() {
 }
 
 std::optional<std::filesystem::path> Franchise::Restore() {
-  const league::Folders& folders = links_.folders();
+  const store::Folders& folders = links_.folders();
   std::array<std::string, kSavedCaptions.size()> saved;
   for (size_t i = 0; i < saved.size(); ++i)
-    saved[i] = league::ReadSetting(folders, kSavedCaptions[i].key);
+    saved[i] = store::ReadSetting(folders, kSavedCaptions[i].key);
 
   // Nothing goes on the screen before the user's roster has been read whole,
   // so a damaged team file loads nothing and no save can empty it. It is
   // read from the league that holds it even when the saved league is out of
   // date, as LoadNewTeams below finds it.
   const std::string& team = saved[0];
-  const std::vector<std::string_view> holding = league::LeaguesHolding(folders, team);
+  const std::vector<std::string_view> holding = store::LeaguesHolding(folders, team);
   const std::string rank(holding.empty() ? std::string_view(saved[1]) : holding.front());
   const auto teamFile = TeamFilePath(folders, rank, team);
   std::vector<std::string> roster;
-  if (!teamFile || !league::LoadTeam(host(), roster, *teamFile) || roster.empty())
+  if (!teamFile || !store::LoadTeam(host(), roster, *teamFile) || roster.empty())
     return teamFile.value_or(folders.league(rank) / team);
 
   for (size_t i = 0; i < saved.size(); ++i) (this->*kSavedCaptions[i].label).setCaption(saved[i]);
   LoadNewTeams();
   const std::vector<std::string> repaired = RestoreStandings();
   std::vector<std::string> alerts;
-  league::LoadSettingsList(host(), folders, alerts, "Alerts.tvl");
+  store::LoadSettingsList(host(), folders, alerts, "Alerts.tvl");
   Alerts.setItems(std::move(alerts));
   ReloadUserRoster();
   GetNextWeek();
@@ -106,7 +106,7 @@ std::vector<std::string> Franchise::RestoreStandings() {
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> read;
     // A file that cannot be read at all leaves every team a fresh row.
-    bool damaged = !league::LoadSettingsList(host(), links_.folders(), read, StandingsFile(rank));
+    bool damaged = !store::LoadSettingsList(host(), links_.folders(), read, StandingsFile(rank));
     bool dropped = false;
     standings(rank).setItems(league::OwnRows(read, leagueList(rank), dropped));
     if (damaged || dropped) repaired.emplace_back(rank);

@@ -5,9 +5,9 @@
 #include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "league/folders.h"
-#include "league/team_file.h"
 #include "league/team_ratings.h"
+#include "store/folders.h"
+#include "store/team_file.h"
 
 namespace franchise {
 
@@ -28,7 +28,7 @@ void Franchise::LoadOpponent(const std::string& teamOne, const std::string& team
     tempList.clear();
     if (rank >= 'A' && rank <= 'F') {
       std::string folder = std::string("Rank ") + rank;
-      league::LoadTeam(host(), tempList, links_.folders().league(folder) / opponent);
+      store::LoadTeam(host(), tempList, links_.folders().league(folder) / opponent);
     }
     OppTeam.setCaption(opponent);
   };

@@ -8,7 +8,7 @@
 #include "league/basic_text.h"
 #include "league/season_results.h"
 #include "league/standings.h"
-#include "league/team_move.h"
+#include "store/team_move.h"
 
 namespace franchise {
 namespace {
@@ -56,10 +56,10 @@ void Franchise::Exchange(const std::string& up, const std::string& down, size_t 
     return std::find(teams.begin(), teams.end(), team) != teams.end();
   };
   if (!plays(up, lower) || !plays(down, upper)) return;
-  const league::Folders& folders = links_.folders();
-  if (!league::MoveTeamFile(step_, folders, up, lower, upper)) return;
-  if (!league::MoveTeamFile(step_, folders, down, upper, lower)) {
-    league::MoveTeamFile(step_, folders, up, upper, lower);
+  const store::Folders& folders = links_.folders();
+  if (!store::MoveTeamFile(step_, folders, up, lower, upper)) return;
+  if (!store::MoveTeamFile(step_, folders, down, upper, lower)) {
+    store::MoveTeamFile(step_, folders, up, upper, lower);
     return;
   }
   if (TeamName.caption() == up) MyRank.setCaption(std::string(upper));

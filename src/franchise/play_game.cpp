@@ -3,10 +3,10 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "league/standings.h"
-#include "league/team_file.h"
 #include "match/game_screen.h"
 #include "match/game_simulation.h"
 #include "match/match_links.h"
+#include "store/team_file.h"
 
 namespace franchise {
 
@@ -66,8 +66,8 @@ void Franchise::PlayGame(std::string TeamOne, std::string TeamTwo, std::string T
 
 bool Franchise::LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path) {
   std::string text;
-  return step_.Read(path, text) == league::FileState::Read &&
-         league::TeamFromText(host(), list, text);
+  return step_.Read(path, text) == store::FileState::Read &&
+         store::TeamFromText(host(), list, text);
 }
 
 void Franchise::SetStandings(ui::ListBox& RankingList, const std::string& TeamOne,

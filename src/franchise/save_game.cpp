@@ -3,20 +3,20 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/saved_files.h"
-#include "league/folders.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
-#include "league/team_name.h"
+#include "store/folders.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
+#include "store/team_name.h"
 #include "ui/busy_while.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
 
-std::optional<std::filesystem::path> TeamFilePath(const league::Folders& folders,
+std::optional<std::filesystem::path> TeamFilePath(const store::Folders& folders,
                                                   const std::string& rank,
                                                   const std::string& team) {
   // Never let an edited name point outside the league folders.
-  if (!league::IsLeagueName(rank) || !league::TeamNameProblem(team).empty()) return std::nullopt;
+  if (!league::IsLeagueName(rank) || !store::TeamNameProblem(team).empty()) return std::nullopt;
   return folders.league(rank) / team;
 }
 
@@ -69,13 +69,13 @@ std::vector<std::string> Franchise::WriteFranchise() {
 }
 
 std::vector<std::string> Franchise::StagePosition() {
-  const league::Folders& folders = links_.folders();
+  const store::Folders& folders = links_.folders();
   std::vector<std::string> failed;
-  std::vector<league::Setting> settings;
+  std::vector<store::Setting> settings;
   for (const SavedCaption& saved : kSavedCaptions)
     settings.emplace_back(saved.key, (this->*saved.label).caption());
-  const std::optional<std::string> text = league::SettingsText(folders, settings);
-  if (!text || !step_.Write(league::SettingsFile(folders), *text)) failed.push_back("settings.tvl");
+  const std::optional<std::string> text = store::SettingsText(folders, settings);
+  if (!text || !step_.Write(store::SettingsFile(folders), *text)) failed.push_back("settings.tvl");
   for (std::string_view rank : league::kRanksFToA) {
     std::string file = StandingsFile(rank);
     if (!StageList(standings(rank).items(), folders.settings() / file))
@@ -86,7 +86,7 @@ std::vector<std::string> Franchise::StagePosition() {
 }
 
 bool Franchise::StageList(const std::vector<std::string>& list, const std::filesystem::path& file) {
-  return step_.Write(file, league::ListText(host(), list));
+  return step_.Write(file, store::ListText(host(), list));
 }
 
 std::vector<std::string> Franchise::CommitStep(std::vector<std::string> failed) {

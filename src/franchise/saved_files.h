@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "franchise/franchise_screen.h"
-#include "league/folders.h"
+#include "store/folders.h"
 
 namespace franchise {
 
@@ -27,7 +27,7 @@ inline std::string StandingsFile(std::string_view rank) {
 }
 
 // A file as the player finds it below the program folder.
-inline std::string ShownName(const league::Folders& folders, const std::filesystem::path& file) {
+inline std::string ShownName(const store::Folders& folders, const std::filesystem::path& file) {
   return file.lexically_relative(folders.program()).generic_string();
 }
 

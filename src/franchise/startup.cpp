@@ -1,9 +1,9 @@
 #include "franchise/startup.h"
 
 #include "franchise/franchise_links.h"
-#include "league/file_step.h"
-#include "league/team_creator.h"
+#include "franchise/team_creator.h"
 #include "match/start_game_screen.h"
+#include "store/file_step.h"
 
 namespace franchise {
 
@@ -41,7 +41,7 @@ void Startup::Form_MouseDown() { host().DragWindow(*this); }
 
 void Startup::HighButton1_Click() {
   // The teams listed must be whole ones, whatever instant the last run ended at.
-  league::FinishSteps(links_.folders());
+  store::FinishSteps(links_.folders());
   links_.startGame().Open();
   Hide();
 }

@@ -5,13 +5,13 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
-#include "league/folders.h"
+#include "franchise/team_creator.h"
 #include "league/player_record.h"
-#include "league/team_creator.h"
-#include "league/team_file.h"
-#include "league/team_league.h"
-#include "league/team_name.h"
 #include "league/team_ratings.h"
+#include "store/folders.h"
+#include "store/team_file.h"
+#include "store/team_league.h"
+#include "store/team_name.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
@@ -60,7 +60,7 @@ void Startup::HighButton7_Click() {
 }
 
 void Startup::GenerateTeam() {
-  league::TeamCreator& creator = links_.teamCreator();
+  franchise::TeamCreator& creator = links_.teamCreator();
   creator.GenTeam();
   const league::TeamRatings& ratings = links_.ratings();
   Label10.setCaption(std::to_string(ratings.TeamOffense));
@@ -102,10 +102,10 @@ void Startup::Label12_Click() {
 void Startup::Label3_Click() { Frame1.setVisible(false); }
 
 std::string Startup::UserTeamProblem(const std::string& name) {
-  std::string problem = league::TeamNameProblem(Text1.text(), Text2.text());
+  std::string problem = store::TeamNameProblem(Text1.text(), Text2.text());
   if (!problem.empty()) return problem;
-  if (auto ranks = league::LeaguesHolding(links_.folders(), name); !ranks.empty())
-    return league::NameTakenProblem(name, ranks.front());
+  if (auto ranks = store::LeaguesHolding(links_.folders(), name); !ranks.empty())
+    return store::NameTakenProblem(name, ranks.front());
   const std::vector<std::string>& roster = links_.teamCreator().roster();
   auto [lead, training] = Previews(roster);
   if (roster.empty() || lead != List1.items() || training != List2.items())
@@ -125,7 +125,7 @@ void Startup::HighButton6_Click() {
   const std::vector<std::string> roster = links_.teamCreator().roster();
   Franchise& franchise = links_.franchise();
   if (!franchise.step().Write(links_.folders().league("Rank F") / name,
-                              league::ListText(host(), roster))) {
+                              store::ListText(host(), roster))) {
     ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
     return;
   }

@@ -6,8 +6,8 @@
 #include "league/lines.h"
 #include "league/player_record.h"
 #include "league/random.h"
-#include "league/team_file.h"
 #include "league/tuning.h"
+#include "store/team_file.h"
 #include "ui/host.h"
 
 namespace franchise {

@@ -5,12 +5,12 @@
 #include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
-#include "league/folders.h"
 #include "league/lines.h"
 #include "league/player_record.h"
 #include "league/standings.h"
-#include "league/team_file.h"
 #include "league/tuning.h"
+#include "store/folders.h"
+#include "store/team_file.h"
 #include "ui/busy_while.h"
 
 namespace franchise {

@@ -6,14 +6,14 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/player_card.h"
 #include "franchise/startup.h"
-#include "league/team_creator.h"
+#include "franchise/team_creator.h"
 #include "match/game_screen.h"
 #include "match/game_simulation.h"
 #include "match/start_game_screen.h"
 
 namespace game {
 
-Screens::Screens(ui::Host& host, league::Folders folders)
+Screens::Screens(ui::Host& host, store::Folders folders)
     : host_(host), folders_(std::move(folders)) {}
 
 Screens::~Screens() = default;
@@ -33,9 +33,9 @@ franchise::FPlayer& Screens::playerCard() {
   return *playerCard_;
 }
 
-league::TeamCreator& Screens::teamCreator() {
+franchise::TeamCreator& Screens::teamCreator() {
   if (!teamCreator_)
-    teamCreator_ = std::make_unique<league::TeamCreator>(host_, folders_, ratings_);
+    teamCreator_ = std::make_unique<franchise::TeamCreator>(host_, folders_, ratings_);
   return *teamCreator_;
 }
 

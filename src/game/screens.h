@@ -20,17 +20,17 @@ class Screens : public franchise::FranchiseLinks,
                 public match::MatchLinks,
                 public draft::DraftLinks {
  public:
-  Screens(ui::Host& host, league::Folders folders);
+  Screens(ui::Host& host, store::Folders folders);
   ~Screens() override;
 
   ui::Host& host() const override { return host_; }
-  const league::Folders& folders() const override { return folders_; }
+  const store::Folders& folders() const override { return folders_; }
   league::TeamRatings& ratings() override { return ratings_; }
 
   franchise::Startup& startup() override;
   franchise::Franchise& franchise() override;
   franchise::FPlayer& playerCard() override;
-  league::TeamCreator& teamCreator() override;
+  franchise::TeamCreator& teamCreator() override;
   match::Game& game() override;
   match::FStartGame& startGame() override;
   match::GameSimulation& simulation() override;
@@ -53,12 +53,12 @@ class Screens : public franchise::FranchiseLinks,
 
  private:
   ui::Host& host_;
-  league::Folders folders_;
+  store::Folders folders_;
   league::TeamRatings ratings_;
   std::unique_ptr<franchise::Startup> startup_;
   std::unique_ptr<franchise::Franchise> franchise_;
   std::unique_ptr<franchise::FPlayer> playerCard_;
-  std::unique_ptr<league::TeamCreator> teamCreator_;
+  std::unique_ptr<franchise::TeamCreator> teamCreator_;
   std::unique_ptr<match::Game> game_;
   std::unique_ptr<match::FStartGame> startGame_;
   std::unique_ptr<match::GameSimulation> simulation_;

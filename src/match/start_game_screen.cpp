@@ -1,14 +1,13 @@
 #include "match/start_game_screen.h"
 
-#include "league/team_file.h"
+#include "store/team_file.h"
 #include "ui/busy_while.h"
 #include "ui/host.h"
 
 namespace match {
 namespace {}  // namespace
 
-FStartGame::FStartGame(ui::Host& host, const league::Folders& folders, Game& game,
-                       MatchLinks& links)
+FStartGame::FStartGame(ui::Host& host, const store::Folders& folders, Game& game, MatchLinks& links)
     : ui::Form(host, "FStartGame",
                {.caption = "Choose Teams", .width = 4755, .height = 4125, .backColor = 0xFFFFFF}),
       folders_(folders),
@@ -59,7 +58,7 @@ void FStartGame::LoadRoster(ui::FileList& files, std::vector<std::string>& roste
     loading.again = false;
     roster.clear();
     if (files.selected() >= 0)
-      league::LoadTeam(host(), roster, files.folder() / files.selectedName());
+      store::LoadTeam(host(), roster, files.folder() / files.selectedName());
   } while (loading.again);
 }
 

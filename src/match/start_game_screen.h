@@ -4,16 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "league/folders.h"
 #include "match/game_screen.h"
 #include "match/match_links.h"
+#include "store/folders.h"
 #include "ui/form.h"
 
 namespace match {
 
 class FStartGame : public ui::Form {
  public:
-  FStartGame(ui::Host& host, const league::Folders& folders, Game& game, MatchLinks& links);
+  FStartGame(ui::Host& host, const store::Folders& folders, Game& game, MatchLinks& links);
 
   ui::Label Label1{*this,
                    "Label1",
@@ -57,7 +57,7 @@ class FStartGame : public ui::Form {
   void LoadRoster(ui::FileList& files, std::vector<std::string>& roster, Loading& loading);
   static bool Chosen(const ui::FileList& files, const std::vector<std::string>& roster);
 
-  const league::Folders& folders_;
+  const store::Folders& folders_;
   Game& game_;
   MatchLinks& links_;
   Loading loading1_;

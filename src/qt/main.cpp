@@ -5,19 +5,19 @@
 
 #include "franchise/startup.h"
 #include "game/screens.h"
-#include "league/file_step.h"
-#include "league/folders.h"
 #include "qt/qt_host.h"
+#include "store/file_step.h"
+#include "store/folders.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Screens are hidden, never closed: only "Exit" ends the game.
   app.setQuitOnLastWindowClosed(false);
-  league::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+  store::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
   // A step the last run did not live to finish is finished, or undone,
   // before anything is read.
-  league::FinishSteps(folders);
+  store::FinishSteps(folders);
   game::Screens screens(host, folders);
   screens.startup().Show();
   app.exec();  // returns only when the system asks the program to quit

@@ -6,8 +6,8 @@
 #include "draft/select_draft_screen.h"
 #include "franchise_fixture.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
 #include "scripted_random.h"
+#include "store/settings_file.h"
 
 namespace test {
 namespace {
@@ -364,9 +364,9 @@ TEST_F(DraftTest, NewSeasonStartsAtWeekOneSaved) {
   EXPECT_EQ(franchise.MainList.size(), 6u);
   EXPECT_EQ(franchise.TrainList.size(), 5u);
   EXPECT_EQ(franchise.OppTeam.caption(), "E5 Team");  // week 1: the fifth meets the sixth
-  const league::Folders folders(folder.path());
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
-  EXPECT_EQ(league::ReadSetting(folders, "Rank"), "Rank E");
+  const store::Folders folders(folder.path());
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  EXPECT_EQ(store::ReadSetting(folders, "Rank"), "Rank E");
   EXPECT_EQ(FileSavedBoxes(), 1);
 }
 

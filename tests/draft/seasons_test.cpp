@@ -10,8 +10,8 @@
 #include "draft/select_draft_screen.h"
 #include "franchise_fixture.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
 #include "season_player.h"
+#include "store/settings_file.h"
 
 namespace test {
 namespace {
@@ -119,7 +119,7 @@ class SeasonsTest : public FranchiseTest {
 
 TEST_F(SeasonsTest, ThreeSeasonsWithDraftsKeepTheLeagueWhole) {
   const std::string team = franchise.TeamName.caption();
-  const league::Folders folders(folder.path());
+  const store::Folders folders(folder.path());
   ExpectWholeLeague("the new franchise");
   for (int season = 1; season <= 3; ++season) {
     SCOPED_TRACE("season " + std::to_string(season));
@@ -144,9 +144,9 @@ TEST_F(SeasonsTest, ThreeSeasonsWithDraftsKeepTheLeagueWhole) {
     EXPECT_FALSE(draft.visible());
     EXPECT_EQ(franchise.NextWeek.caption(), "Week 1");
     EXPECT_EQ(FileSavedBoxes(), saved + 1);
-    EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
-    EXPECT_EQ(league::ReadSetting(folders, "Rank"), franchise.MyRank.caption());
-    EXPECT_EQ(league::ReadSetting(folders, "Season"), std::to_string(season));
+    EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+    EXPECT_EQ(store::ReadSetting(folders, "Rank"), franchise.MyRank.caption());
+    EXPECT_EQ(store::ReadSetting(folders, "Season"), std::to_string(season));
     EXPECT_EQ(franchise.MainList.size(), 6u);
     EXPECT_EQ(franchise.TrainList.size(), 5u);
     ExpectWholeLeague("after New Season");

@@ -143,7 +143,7 @@ TEST_P(BadFilesTest, AClearWordOrASensibleDefaultAndNoOtherFileChanged) {
   // The program started afresh over the damaged folder.
   ScriptedHost fresh;
   fresh.clockStep = 0.25;
-  game::Screens again(fresh, league::Folders(folder.path()));
+  game::Screens again(fresh, store::Folders(folder.path()));
   franchise::Startup& start = again.startup();
   start.Show();
   if (damage.flow == Flow::Load) {
@@ -199,7 +199,7 @@ TEST_F(BadFilesTest, ALeagueFolderThatCannotBeWrittenKeepsItsTeamsAsTheyWere) {
   const std::string team = GameFolder::Read(rankF / "F1 Team");
   fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::remove);
   ScriptedHost fresh;
-  game::Screens again(fresh, league::Folders(folder.path()));
+  game::Screens again(fresh, store::Folders(folder.path()));
   again.startup().HighButton5_Click();
   SeasonPlayer player(again, fresh);
   EXPECT_TRUE(player.Step());

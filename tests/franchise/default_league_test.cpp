@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <set>
 
+#include "franchise/team_creator.h"
 #include "franchise_fixture.h"
-#include "league/team_creator.h"
-#include "league/team_file.h"
 #include "league/team_ratings.h"
 #include "league_checks.h"
+#include "store/team_file.h"
 
 namespace test {
 namespace {
@@ -103,7 +103,7 @@ TEST_F(DefaultLeagueTest, BuildGivesThirtyFiveBandedTeamsWithEveryNameOnce) {
     for (const std::string& name : files) {
       names.insert(name);
       std::vector<std::string> roster;
-      league::LoadTeam(host, roster, folder.league(band.rank) / name);
+      store::LoadTeam(host, roster, folder.league(band.rank) / name);
       EXPECT_EQ(roster.size(), 11u) << name;
       league::TeamRatings ratings;
       league::RateTeam(host, roster, ratings);
@@ -138,7 +138,7 @@ TEST_F(DefaultLeagueTest, ClicksDuringTheBuildStartNothingElse) {
     startup.HighButton4.click();  // a second build
     startup.HighButton5.click();  // a load
     startup.HighButton1.click();  // an exhibition
-    league::TeamCreator& creator = screens.teamCreator();
+    franchise::TeamCreator& creator = screens.teamCreator();
     creator.Combo1.setText("Rank F");
     creator.Command1.click();  // the team creator saving into a league
     ++clicks;
@@ -186,7 +186,7 @@ TEST_F(DefaultLeagueTest, ABuildEndedMidwayLeavesTheLastGameWhole) {
   EXPECT_THROW(startup.HighButton4.click(), ProgramEnded);
 
   ScriptedHost again;
-  game::Screens reopened(again, league::Folders(folder.path()));
+  game::Screens reopened(again, store::Folders(folder.path()));
   again.answers.push_back(ui::Answer::No);
   reopened.startup().HighButton4.setVisible(true);
   reopened.startup().HighButton4.click();

@@ -3,8 +3,8 @@
 // position from which the game finishes the season's end, each team moving
 // once, and leaves six teams in every league.
 #include "franchise_fixture.h"
-#include "league/settings_file.h"
 #include "league_checks.h"
+#include "store/settings_file.h"
 
 namespace test {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(InterruptedSeasonEndTest, AProgramEndedMidwayComesBackToTheOffSeasonWithN
               std::string(1, letter) + "0 Team");
 
   ScriptedHost again;
-  game::Screens reopened(again, league::Folders(folder.path()));
+  game::Screens reopened(again, store::Folders(folder.path()));
   reopened.startup().HighButton5_Click();
   EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
   franchise::Franchise& loaded = reopened.franchise();
@@ -58,21 +58,21 @@ TEST_F(InterruptedSeasonEndTest, AProgramEndedMidwayComesBackToTheOffSeasonWithN
   EXPECT_TRUE(std::filesystem::exists(folder.league("Rank E") / "F0 Team"));
   EXPECT_EQ(loaded.Champion.caption(), "1");
   EXPECT_EQ(loaded.Season.caption(), "1");
-  EXPECT_EQ(league::ReadSetting(league::Folders(folder.path()), "Week"), "Week 1");
+  EXPECT_EQ(store::ReadSetting(store::Folders(folder.path()), "Week"), "Week 1");
   EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
 }
 
 TEST_F(InterruptedSeasonEndTest, ASaveCutShortAfterTheNewWeekStartsTheLeaguesAfresh) {
   // Ended once the new season's week is saved, before its standings are:
   // the files still hold last season's final rows, of other teams.
-  const league::Folders folders(folder.path());
+  const store::Folders folders(folder.path());
   std::function<void()> endOnceWeekOneSaved = [&] {
-    if (league::ReadSetting(folders, "Season") == "1") throw ProgramEnded{};
+    if (store::ReadSetting(folders, "Season") == "1") throw ProgramEnded{};
     host.Queue(endOnceWeekOneSaved);
   };
   host.Queue(endOnceWeekOneSaved);
   EXPECT_THROW(screen.HighButton1.click(), ProgramEnded);
-  ASSERT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
+  ASSERT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
 
   ScriptedHost again;
   game::Screens reopened(again, folders);
@@ -96,7 +96,7 @@ TEST_F(InterruptedSeasonEndTest, AnOffSeasonSaveWithAHugeStandingsFileLoadsFresh
   for (int i = 0; i < 20000; ++i) rows += "(1-0-0) Nobody " + std::to_string(i) + "\r\n";
   GameFolder::Write(folder.settings() / "StatRankC.tvl", rows);
   ScriptedHost again;
-  game::Screens reopened(again, league::Folders(folder.path()));
+  game::Screens reopened(again, store::Folders(folder.path()));
   reopened.startup().HighButton5_Click();
   franchise::Franchise& loaded = reopened.franchise();
   ASSERT_EQ(loaded.NextWeek.caption(), "Off Season");

@@ -2,8 +2,8 @@
 
 #include "draft/results_screen.h"
 #include "franchise_fixture.h"
-#include "league/settings_file.h"
-#include "league/team_move.h"
+#include "store/settings_file.h"
+#include "store/team_move.h"
 
 namespace test {
 namespace {
@@ -133,16 +133,16 @@ TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
     return names;
   };
   const std::set<std::string> before = files();
-  const league::Folders folders(folder.path());
-  league::FileStep step(folders, host);
+  const store::Folders folders(folder.path());
+  store::FileStep step(folders, host);
   for (const char* name :
        {"", "..", "Sub/Team", "Sub/../F0 Team", "Sub\\Team", ".hidden Team", "F0 Team/"}) {
-    EXPECT_FALSE(league::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
+    EXPECT_FALSE(store::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
     EXPECT_TRUE(step.empty()) << name;
   }
   EXPECT_TRUE(step.Commit().empty());
   EXPECT_EQ(files(), before);
-  EXPECT_TRUE(league::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
+  EXPECT_TRUE(store::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
 }
 
 // A league's winner changes places with the loser of the league above only
@@ -208,10 +208,10 @@ TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
   EXPECT_TRUE(results.Command1.enabled());
   EXPECT_EQ(screen.NextWeek.caption(), "Week 1");
   EXPECT_EQ(screen.MyRank.caption(), "Rank E");
-  const league::Folders folders(folder.path());
-  EXPECT_EQ(league::ReadSetting(folders, "Rank"), "Rank E");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
-  EXPECT_EQ(league::ReadSetting(folders, "Season"), "1");
+  const store::Folders folders(folder.path());
+  EXPECT_EQ(store::ReadSetting(folders, "Rank"), "Rank E");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  EXPECT_EQ(store::ReadSetting(folders, "Season"), "1");
   EXPECT_EQ(screen.StatRankE.count(), 6);
   EXPECT_EQ(screen.MainList.size(), 6u);
   EXPECT_EQ(FileSavedBoxes(), 0);

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "franchise_fixture.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
 
 namespace test {
 namespace {
@@ -53,12 +53,12 @@ TEST_F(SaveLoadTest, SaveWritesKeysTeamFileStandingsAndResults) {
   screen.FillRosters(roster);
   screen.SaveGame();
 
-  league::Folders folders(folder.path());
-  EXPECT_EQ(league::ReadSetting(folders, "Team"), "F3 Team");
-  EXPECT_EQ(league::ReadSetting(folders, "Rank"), "Rank F");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 5");
-  EXPECT_EQ(league::ReadSetting(folders, "Season"), "2");
-  EXPECT_EQ(league::ReadSetting(folders, "Champion"), "1");
+  store::Folders folders(folder.path());
+  EXPECT_EQ(store::ReadSetting(folders, "Team"), "F3 Team");
+  EXPECT_EQ(store::ReadSetting(folders, "Rank"), "Rank F");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 5");
+  EXPECT_EQ(store::ReadSetting(folders, "Season"), "2");
+  EXPECT_EQ(store::ReadSetting(folders, "Champion"), "1");
   std::vector<std::string> expected = screen.MainList;
   expected.insert(expected.end(), screen.TrainList.begin(), screen.TrainList.end());
   EXPECT_EQ(TeamFile("Rank F", "F3 Team"), expected);
@@ -342,7 +342,7 @@ TEST_F(SaveLoadTest, ATeamFileThePlayerMayNotReadLoadsNothing) {
 TEST(LoadWithoutSave, RefusesWithAClearMessage) {
   GameFolder folder;
   ScriptedHost host;
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
   screens.startup().Show();
   screens.startup().HighButton5.setVisible(true);
   screens.startup().HighButton5.click();

@@ -10,11 +10,11 @@
 
 #include "draft/results_screen.h"
 #include "franchise_fixture.h"
-#include "league/folders.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
 #include "league/standings.h"
-#include "league/team_file.h"
+#include "store/folders.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
 
 namespace test {
 namespace {
@@ -61,8 +61,7 @@ class SeasonTest : public FranchiseTest {
     for (std::string_view rank : league::kRanksFToA) {
       for (const std::string& name : ui::ListFiles(folder.league(std::string(rank)))) {
         std::vector<std::string> roster;
-        EXPECT_TRUE(league::LoadTeam(host, roster, folder.league(std::string(rank)) / name))
-            << name;
+        EXPECT_TRUE(store::LoadTeam(host, roster, folder.league(std::string(rank)) / name)) << name;
         teams[std::string(rank)][name] = roster;
       }
     }
@@ -208,11 +207,11 @@ TEST_F(SeasonTest, TenSilentWeeksThenTheSeasonEnds) {
   // saved in the league where its file now lies.
   const std::string newRank = first("Rank F") == user ? "Rank E" : "Rank F";
   EXPECT_EQ(screen.MyRank.caption(), newRank);
-  const league::Folders folders(folder.path());
-  EXPECT_EQ(league::ReadSetting(folders, "Rank"), newRank);
-  EXPECT_EQ(league::ReadSetting(folders, "Team"), user);
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
-  EXPECT_EQ(league::ReadSetting(folders, "Season"), "1");
+  const store::Folders folders(folder.path());
+  EXPECT_EQ(store::ReadSetting(folders, "Rank"), newRank);
+  EXPECT_EQ(store::ReadSetting(folders, "Team"), user);
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  EXPECT_EQ(store::ReadSetting(folders, "Season"), "1");
   ExpectUsersListsAreItsFile(TeamFile(newRank, user));
 }
 

@@ -1,5 +1,5 @@
+#include "franchise/team_creator.h"
 #include "franchise_fixture.h"
-#include "league/team_creator.h"
 
 namespace test {
 namespace {

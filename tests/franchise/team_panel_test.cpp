@@ -1,9 +1,9 @@
 #include <filesystem>
 
+#include "franchise/team_creator.h"
 #include "franchise_fixture.h"
 #include "league/basic_text.h"
 #include "league/name_pools.h"
-#include "league/team_creator.h"
 #include "scripted_random.h"
 
 namespace test {

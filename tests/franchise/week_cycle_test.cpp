@@ -1,7 +1,7 @@
 #include "franchise_fixture.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
 #include "league_checks.h"
+#include "store/settings_file.h"
 
 namespace test {
 namespace {
@@ -163,7 +163,7 @@ TEST_F(WeekCycleTest, AProgramEndedInTheMidstOfAWeekComesBackToItsStart) {
   EXPECT_THROW(screen.HighButton1_Click(), ProgramEnded);
 
   ScriptedHost again;
-  game::Screens reopened(again, league::Folders(folder.path()));
+  game::Screens reopened(again, store::Folders(folder.path()));
   reopened.startup().HighButton5_Click();
   EXPECT_EQ(folder.Contents(), before);
   EXPECT_EQ(reopened.franchise().NextWeek.caption(), "Week 10");
@@ -171,7 +171,7 @@ TEST_F(WeekCycleTest, AProgramEndedInTheMidstOfAWeekComesBackToItsStart) {
   // Played whole, the week stands on disk with the next week's position.
   reopened.franchise().SimMode = true;
   reopened.franchise().HighButton1_Click();
-  EXPECT_EQ(league::ReadSetting(league::Folders(folder.path()), "Week"), "Off Season");
+  EXPECT_EQ(store::ReadSetting(store::Folders(folder.path()), "Week"), "Off Season");
   EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
   for (const std::string& record : TeamFile("Rank F", "F1 Team"))
     EXPECT_EQ(league::GetPlayerField(record, league::Field::Age), "21");  // aged once

@@ -29,11 +29,11 @@
 #include "draft/results_screen.h"
 #include "game_folder.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
 #include "league_checks.h"
 #include "season_player.h"
 #include "seeded_random.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
 #include "ui/controls.h"
 
 namespace test {
@@ -135,7 +135,7 @@ void ExpectFolderAgrees(const fs::path& program, franchise::Franchise& screen) {
 // franchise goes on from there for one step, a season's end that the kill
 // cut short included. `alsoCheck` runs after the load and after the step.
 void ExpectFranchiseSurvived(const fs::path& program, const std::function<void()>& alsoCheck = {}) {
-  const league::Folders folders(program);
+  const store::Folders folders(program);
   SeededRandom draws;
   ScriptedHost host;
   host.clockStep = 0.25;
@@ -187,7 +187,7 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
   const auto seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::cout << kills << " kills survived (" << seasonEnds << " in a season's end) in " << seconds
-            << " s, to season " << league::ReadSetting(league::Folders(folder.path()), "Season")
+            << " s, to season " << store::ReadSetting(store::Folders(folder.path()), "Season")
             << "\n";
   EXPECT_GE(kills, 10);
 }
@@ -195,14 +195,14 @@ TEST(KillAnywhereTest, EveryKillLeavesAFranchiseThatLoadsAndGoesOn) {
 // Every player's age by his name; a name two players share tells nobody
 // apart and is left out.
 std::map<std::string, int> AgesByName(const fs::path& program) {
-  const league::Folders folders(program);
+  const store::Folders folders(program);
   ScriptedHost pump;
   std::map<std::string, int> ages;
   std::set<std::string> shared;
   for (std::string_view rank : league::kRanksAToF)
     for (const std::string& team : ui::ListFiles(folders.league(rank))) {
       std::vector<std::string> roster;
-      league::LoadTeam(pump, roster, folders.league(rank) / team);
+      store::LoadTeam(pump, roster, folders.league(rank) / team);
       for (const std::string& record : roster) {
         const std::string name = league::GetPlayerField(record, league::Field::Name);
         if (!ages.emplace(name, league::PlayerNumber(record, league::Field::Age)).second)
@@ -218,9 +218,9 @@ std::map<std::string, int> AgesByName(const fs::path& program) {
 // kill ages anybody twice, or some and not others.
 void ExpectAgesAgree(const fs::path& program, const std::map<std::string, int>& startAges,
                      const std::string& startSeason) {
-  const league::Folders folders(program);
-  const std::string season = league::ReadSetting(folders, "Season");
-  const bool aged = season != startSeason || league::ReadSetting(folders, "Week") == "Off Season";
+  const store::Folders folders(program);
+  const std::string season = store::ReadSetting(folders, "Season");
+  const bool aged = season != startSeason || store::ReadSetting(folders, "Week") == "Off Season";
   EXPECT_TRUE(season == startSeason || season == std::to_string(std::stoi(startSeason) + 1))
       << "season " << season;
   std::vector<std::string> wrong;
@@ -273,12 +273,12 @@ class KillSweepTest : public ::testing::Test {
       SeededRandom draws(std::stoul(seed));
       ScriptedHost host;
       host.clockStep = 0.25;
-      game::Screens screens(host, league::Folders(origin->path()));
+      game::Screens screens(host, store::Folders(origin->path()));
       SeasonPlayer(screens, host).StartNew();
     }
-    const league::Folders folders(origin->path());
-    ASSERT_EQ(league::ReadSetting(folders, "Week"), "Week 1");
-    startSeason = league::ReadSetting(folders, "Season");
+    const store::Folders folders(origin->path());
+    ASSERT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+    startSeason = store::ReadSetting(folders, "Season");
     startAges = AgesByName(origin->path());
   }
 

@@ -26,10 +26,10 @@
 #include "draft/results_screen.h"
 #include "franchise/franchise_screen.h"
 #include "game/screens.h"
-#include "league/settings_file.h"
 #include "scripted_host.h"
 #include "season_player.h"
 #include "seeded_random.h"
+#include "store/settings_file.h"
 
 namespace {
 
@@ -94,14 +94,14 @@ int main(int argc, char** argv) {
                  "[count | before:N | after:N]]\n");
     return 2;
   }
-  const league::Folders folders(argv[1]);
+  const store::Folders folders(argv[1]);
   test::SeededRandom draws(static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)));
   ReportingHost host;
   host.clockStep = 0.25;  // the draft's pauses pass on the virtual clock
   if (argc >= 4) host.dieAt = std::strtol(argv[3], nullptr, 10);
   game::Screens screens(host, folders);
   test::SeasonPlayer player(screens, host);
-  if (league::ReadSetting(folders, "Team").empty())
+  if (store::ReadSetting(folders, "Team").empty())
     player.StartNew();
   else
     player.Load();

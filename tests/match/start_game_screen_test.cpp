@@ -41,7 +41,7 @@ class ExhibitionTest : public ::testing::Test {
   }
 
   test::GameFolder folder;
-  league::Folders folders{folder.path()};
+  store::Folders folders{folder.path()};
   test::ScriptedHost host;
   FakeLinks links;
   match::Game game{host, links};

@@ -15,9 +15,9 @@
 #include "franchise/franchise_screen.h"
 #include "franchise/player_card.h"
 #include "franchise/startup.h"
+#include "franchise/team_creator.h"
 #include "game/screens.h"
 #include "game_folder.h"
-#include "league/team_creator.h"
 #include "match/game_screen.h"
 #include "match/start_game_screen.h"
 #include "qt/control_views.h"
@@ -42,7 +42,7 @@ class ScreenWindowTest : public testing::Test {
 
   test::GameFolder folder;
   qtfront::QtHost host;
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
 };
 
 TEST_F(ScreenWindowTest, StartScreenShowsTheMenuAndRoutesAClick) {

@@ -6,9 +6,9 @@
 
 #include "franchise_fixture.h"
 #include "league/player_record.h"
-#include "league/team_file.h"
 #include "league_checks.h"
 #include "season_player.h"
+#include "store/team_file.h"
 
 namespace test {
 namespace {
@@ -49,7 +49,7 @@ class FiftySeasonsTest : public FranchiseTest {
     for (std::string_view rank : league::kRanksFToA)
       for (const std::string& name : ui::ListFiles(folder.league(std::string(rank)))) {
         std::vector<std::string> roster;
-        league::LoadTeam(host, roster, folder.league(std::string(rank)) / name);
+        store::LoadTeam(host, roster, folder.league(std::string(rank)) / name);
         for (const std::string& record : roster)
           values.push_back(league::PlayerNumber(record, field));
       }

@@ -20,7 +20,7 @@ class FranchiseTest : public ::testing::Test {
   SeededRandom draws;  // tests that script their draws install their own
   GameFolder folder;
   ScriptedHost host;
-  game::Screens screens{host, league::Folders(folder.path())};
+  game::Screens screens{host, store::Folders(folder.path())};
   franchise::Startup& startup = screens.startup();
 
   // A standard roster of eleven whose every rating is `overall`.

@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "league/whole_file.h"
+#include "store/whole_file.h"
 
 namespace test {
 
@@ -92,7 +92,7 @@ void GameFolder::Plant(const std::filesystem::path& file, Unreadable kind) {
       break;
     case Unreadable::Oversized: {
       std::string big;
-      while (big.size() <= league::kFileSizeLimit) big += text.empty() ? "\r\n" : text;
+      while (big.size() <= store::kFileSizeLimit) big += text.empty() ? "\r\n" : text;
       Write(file, big);
       break;
     }

@@ -8,11 +8,11 @@
 #include "franchise/fixture_table.h"
 #include "franchise/saved_files.h"
 #include "game_folder.h"
-#include "league/folders.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
 #include "league/standings.h"
-#include "league/team_file.h"
+#include "store/folders.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
 #include "ui/pump.h"
 
 namespace test {
@@ -33,7 +33,7 @@ bool IsGameSettingsFile(const std::string& name) {
 }  // namespace
 
 std::vector<std::string> HiddenFiles(const std::filesystem::path& program) {
-  const league::Folders folders(program);
+  const store::Folders folders(program);
   std::vector<std::filesystem::path> all{folders.settings()};
   for (std::string_view rank : league::kRanksAToF) all.push_back(folders.league(rank));
   std::vector<std::string> hidden;
@@ -47,7 +47,7 @@ std::vector<std::string> HiddenFiles(const std::filesystem::path& program) {
 }
 
 std::vector<std::string> LeagueProblems(const std::filesystem::path& program, bool sixEach) {
-  const league::Folders folders(program);
+  const store::Folders folders(program);
   std::vector<std::string> problems;
   std::map<std::string, std::string> leagueOf;
   NoPump pump;
@@ -64,7 +64,7 @@ std::vector<std::string> LeagueProblems(const std::filesystem::path& program, bo
       }
       ++teams;
       std::vector<std::string> roster;
-      if (!league::LoadTeam(pump, roster, entry.path()))
+      if (!store::LoadTeam(pump, roster, entry.path()))
         problems.push_back(where + ": " + name + " cannot be read");
       else if (roster.size() != 11)
         problems.push_back(where + ": " + name + " has " + std::to_string(roster.size()) +
@@ -113,7 +113,7 @@ std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
       problems.push_back(where + ": " + std::to_string(wins) + " wins beside " +
                          std::to_string(losses) + " losses");
   }
-  const league::Folders folders(program);
+  const store::Folders folders(program);
   if (!league::IsLeagueName(screen.MyRank.caption()) ||
       !std::filesystem::is_regular_file(folders.league(screen.MyRank.caption()) /
                                         screen.TeamName.caption()))
@@ -123,8 +123,8 @@ std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
 }
 
 std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& program) {
-  const league::Folders folders(program);
-  const std::string week = league::ReadSetting(folders, "Week");
+  const store::Folders folders(program);
+  const std::string week = store::ReadSetting(folders, "Week");
   const std::optional<int> number = franchise::WeekNumber(week);
   if (!number && week != "Off Season") return {"the saved week \"" + week + "\" is none to play"};
   const int played = number ? *number - 1 : 10;

@@ -8,8 +8,8 @@
 #include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
-#include "league/folders.h"
 #include "league/player_record.h"
+#include "store/folders.h"
 
 namespace test {
 namespace {

@@ -1,10 +1,10 @@
-#include "league/team_name.h"
+#include "store/team_name.h"
 
 #include <algorithm>
 
 #include "league/basic_text.h"
 
-namespace league {
+namespace store {
 namespace {
 
 bool BeginsOrEndsWithBlank(std::string_view text) {
@@ -35,11 +35,11 @@ std::string TeamNameProblem(std::string_view name) {
   if (name.find_first_of("/\\") != std::string::npos) return "A team name cannot contain / or \\.";
   if (name.find("..") != std::string::npos) return "A team name cannot contain \"..\".";
   if (name.find(',') != std::string::npos) return "A team name cannot contain a comma.";
-  if (std::any_of(name.begin(), name.end(), IsControlByte))
+  if (std::any_of(name.begin(), name.end(), league::IsControlByte))
     return "A team name cannot contain control characters.";
   if (name.front() == '.') return "A team name cannot begin with a dot.";
   if (BeginsOrEndsWithBlank(name)) return kEdgeBlank;
   return "";
 }
 
-}  // namespace league
+}  // namespace store

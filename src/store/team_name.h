@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "league/whole_file.h"
+#include "store/whole_file.h"
 
-namespace league {
+namespace store {
 
 // The most bytes a file name holds on the file systems the game runs on.
 inline constexpr size_t kFileNameLimit = 255;
@@ -25,4 +25,4 @@ std::string TeamNameProblem(std::string_view city, std::string_view nickname);
 // The same check of a whole team name, as read back from a saved franchise.
 std::string TeamNameProblem(std::string_view name);
 
-}  // namespace league
+}  // namespace store

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "league/folders.h"
-#include "league/whole_file.h"
+#include "store/folders.h"
+#include "store/whole_file.h"
 #include "ui/pump.h"
 
-namespace league {
+namespace store {
 
 // settings.tvl in the settings folder.
 std::filesystem::path SettingsFile(const Folders& folders);
@@ -50,4 +50,4 @@ using Setting = std::pair<std::string_view, std::string_view>;
 std::optional<std::string> SettingsText(const Folders& folders,
                                         const std::vector<Setting>& settings);
 
-}  // namespace league
+}  // namespace store

@@ -1,4 +1,4 @@
-#include "league/whole_file.h"
+#include "store/whole_file.h"
 
 #include <array>
 #include <cerrno>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <system_error>
 
-namespace league {
+namespace store {
 namespace {
 
 // A hidden name beside `target`, fresh at each call: ".<name>.<clock reading
@@ -90,4 +90,4 @@ bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view 
   return false;
 }
 
-}  // namespace league
+}  // namespace store

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace league {
+namespace store {
 
 // A field ends at a comma or a line end (CR LF, LF or CR alone), and blanks
 // before a field are skipped; an empty line is one empty field, and nothing
@@ -18,4 +18,4 @@ std::vector<std::string_view> FieldViews(std::string_view text);
 // whichever editor wrote the file.
 std::vector<std::string> SplitLines(std::string_view text);
 
-}  // namespace league
+}  // namespace store

@@ -6,11 +6,11 @@
 #include <csignal>
 
 #include "game_folder.h"
-#include "league/folders.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
-#include "league/whole_file.h"
 #include "scripted_host.h"
+#include "store/folders.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
+#include "store/whole_file.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ class TeamFileTest : public ::testing::Test {
 
 TEST_F(TeamFileTest, ElevenRecordsGoOutWithCrLfAndComeBackInOrder) {
   const auto roster = ElevenRecords();
-  ASSERT_TRUE(league::SaveList(host, roster, team));
+  ASSERT_TRUE(store::SaveList(host, roster, team));
   EXPECT_EQ(host.doEventsCalls, 11);
   std::string expected;
   for (const auto& record : roster) expected += record + "\r\n";
   EXPECT_EQ(GameFolder::Read(team), expected);
 
   std::vector<std::string> loaded;
-  EXPECT_TRUE(league::LoadTeam(host, loaded, team));
+  EXPECT_TRUE(store::LoadTeam(host, loaded, team));
   EXPECT_EQ(loaded, roster);
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
@@ -56,10 +56,10 @@ TEST_F(TeamFileTest, ElevenRecordsGoOutWithCrLfAndComeBackInOrder) {
 TEST_F(TeamFileTest, LoadingAppendsAndAMissingFileLeavesTheListAlone) {
   GameFolder::Write(team, "A B,GO,80,80,80,80,80,20,N\r\n");
   std::vector<std::string> list = {"kept"};
-  league::LoadTeam(host, list, team);
+  store::LoadTeam(host, list, team);
   EXPECT_EQ(list, (std::vector<std::string>{"kept", "A B,GO,80,80,80,80,80,20,N"}));
 
-  EXPECT_FALSE(league::LoadTeam(host, list, folder.league("Rank C") / "Nobody Here"));
+  EXPECT_FALSE(store::LoadTeam(host, list, folder.league("Rank C") / "Nobody Here"));
   EXPECT_EQ(list.size(), 2u);
 }
 
@@ -69,25 +69,25 @@ TEST_F(TeamFileTest, GroupsByFieldCountNotByLine) {
   GameFolder::Write(team, "a,b,c\r\n d, e,f,g,h,i\r\nj,k,l,m,n,o,p,q,r,s,t\r\n");
   std::vector<std::string> list;
   // Not read whole: the dropped fields would be lost by a rewrite.
-  EXPECT_FALSE(league::LoadTeam(host, list, team));
+  EXPECT_FALSE(store::LoadTeam(host, list, team));
   EXPECT_EQ(list, (std::vector<std::string>{"a,b,c,d,e,f,g,h,i", "j,k,l,m,n,o,p,q,r"}));
 }
 
 TEST_F(TeamFileTest, SavingAnEmptyListEmptiesTheFile) {
   GameFolder::Write(team, "old\r\n");
-  EXPECT_TRUE(league::SaveList(host, {}, team));
+  EXPECT_TRUE(store::SaveList(host, {}, team));
   EXPECT_TRUE(std::filesystem::exists(team));
   EXPECT_EQ(GameFolder::Read(team), "");
 }
 
 TEST_F(TeamFileTest, AFailedWriteLeavesNoTempFileAndTheOldFileIntact) {
-  EXPECT_FALSE(league::SaveList(host, ElevenRecords(),
-                                folder.path() / "Teams" / "Select Rank" / "Denver Skeletons"));
+  EXPECT_FALSE(store::SaveList(host, ElevenRecords(),
+                               folder.path() / "Teams" / "Select Rank" / "Denver Skeletons"));
   EXPECT_TRUE(HiddenFiles(folder.path() / "Teams").empty());
 
   // The target is a folder: the rename fails, the temp file goes.
   std::filesystem::create_directory(team);
-  EXPECT_FALSE(league::SaveList(host, ElevenRecords(), team));
+  EXPECT_FALSE(store::SaveList(host, ElevenRecords(), team));
   EXPECT_TRUE(std::filesystem::is_directory(team));
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
 }
@@ -118,7 +118,7 @@ TEST_F(TeamFileTest, AWriteThatFailsMidwayKeepsTheOldContents) {
   GameFolder::Write(team, old);
   {
     FileSizeLimit limit(100);
-    EXPECT_FALSE(league::SaveList(host, ElevenRecords(), team));
+    EXPECT_FALSE(store::SaveList(host, ElevenRecords(), team));
   }
   EXPECT_EQ(GameFolder::Read(team), old);
   EXPECT_TRUE(HiddenFiles(team.parent_path()).empty());
@@ -136,7 +136,7 @@ TEST_F(TeamFileTest, ALinkAtTheTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
   struct Case {
     const char* planted;
     bool dangling;
-    league::detail::TempNamer namer;
+    store::detail::TempNamer namer;
     bool written;
   };
   const Case cases[] = {
@@ -154,7 +154,7 @@ TEST_F(TeamFileTest, ALinkAtTheTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
     std::filesystem::remove(planted);
     std::filesystem::create_symlink(outside, planted);
 
-    EXPECT_EQ(league::detail::WriteWholeFile(team, "new\r\n", c.namer), c.written);
+    EXPECT_EQ(store::detail::WriteWholeFile(team, "new\r\n", c.namer), c.written);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(team)));
     EXPECT_EQ(GameFolder::Read(team), c.written ? "new\r\n" : "old\r\n");
     std::error_code error;
@@ -173,26 +173,26 @@ TEST(Readers, TakeCrLfLfOrCrAloneAsLineEnds) {
     SCOPED_TRACE(testing::PrintToString(std::string(end)));
     GameFolder folder;
     test::ScriptedHost host;
-    league::Folders folders(folder.path());
+    store::Folders folders(folder.path());
     const auto roster = ElevenRecords();
     std::string text;
     for (const std::string& record : roster) text += record + end;
     GameFolder::Write(folder.league("Rank F") / "F3 Team", text);
     std::vector<std::string> loaded;
-    EXPECT_TRUE(league::LoadTeam(host, loaded, folder.league("Rank F") / "F3 Team"));
+    EXPECT_TRUE(store::LoadTeam(host, loaded, folder.league("Rank F") / "F3 Team"));
     EXPECT_EQ(loaded, roster);
 
     GameFolder::Write(folder.settings() / "Alerts.tvl",
                       std::string("line 2") + end + "line 1" + end);
     std::vector<std::string> alerts;
-    league::LoadSettingsList(host, folders, alerts, "Alerts.tvl");
+    store::LoadSettingsList(host, folders, alerts, "Alerts.tvl");
     EXPECT_EQ(alerts, (std::vector<std::string>{"line 2", "line 1"}));
 
     GameFolder::Write(
         folder.settings() / "settings.tvl",
         std::string("[Tarvolink]") + end + "Team=F3 Team" + end + "Week=Week 2" + end);
-    EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 2");
-    ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
+    EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 2");
+    ASSERT_TRUE(store::WriteSetting(folders, "Week", "Week 3"));
     EXPECT_EQ(GameFolder::Read(folder.settings() / "settings.tvl"),
               "[Tarvolink]\r\nTeam=F3 Team\r\nWeek=Week 3\r\n");
   }
@@ -206,13 +206,13 @@ TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
     SCOPED_TRACE(test::Describe(kind));
     GameFolder folder;
     test::ScriptedHost host;
-    league::Folders folders(folder.path());
+    store::Folders folders(folder.path());
     const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
     const std::filesystem::path alerts = folder.settings() / "Alerts.tvl";
     const std::filesystem::path settings = folder.settings() / "settings.tvl";
-    ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
-    ASSERT_TRUE(league::SaveList(host, {"line 1"}, alerts));
-    ASSERT_TRUE(league::WriteSetting(folders, "Team", "F3 Team"));
+    ASSERT_TRUE(store::SaveList(host, ElevenRecords(), team));
+    ASSERT_TRUE(store::SaveList(host, {"line 1"}, alerts));
+    ASSERT_TRUE(store::WriteSetting(folders, "Team", "F3 Team"));
     for (const auto& file : {team, alerts, settings}) GameFolder::Plant(file, kind);
     auto entry = [&] {
       const auto status = std::filesystem::symlink_status(settings);
@@ -223,12 +223,12 @@ TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
     const auto before = entry();
 
     std::vector<std::string> list = {"kept"};
-    EXPECT_FALSE(league::LoadTeam(host, list, team));
-    league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+    EXPECT_FALSE(store::LoadTeam(host, list, team));
+    store::LoadSettingsList(host, folders, list, "Alerts.tvl");
     EXPECT_EQ(list, std::vector<std::string>{"kept"});
-    EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Unreadable);
-    EXPECT_EQ(league::ReadSetting(folders, "Team"), "");
-    EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
+    EXPECT_EQ(store::SettingsFileState(folders), store::FileState::Unreadable);
+    EXPECT_EQ(store::ReadSetting(folders, "Team"), "");
+    EXPECT_FALSE(store::WriteSetting(folders, "Week", "Week 2"));
     EXPECT_EQ(entry(), before);
   }
 }
@@ -237,104 +237,104 @@ TEST(Readers, RefuseAFileThePlayerMayNotRead) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   GameFolder folder;
   test::ScriptedHost host;
-  league::Folders folders(folder.path());
+  store::Folders folders(folder.path());
   const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
-  ASSERT_TRUE(league::SaveList(host, ElevenRecords(), team));
-  ASSERT_TRUE(league::WriteSetting(folders, "Team", "F3 Team"));
+  ASSERT_TRUE(store::SaveList(host, ElevenRecords(), team));
+  ASSERT_TRUE(store::WriteSetting(folders, "Team", "F3 Team"));
   ::chmod(team.c_str(), 0);
   ::chmod((folder.settings() / "settings.tvl").c_str(), 0);
 
   std::vector<std::string> list;
-  EXPECT_FALSE(league::LoadTeam(host, list, team));
+  EXPECT_FALSE(store::LoadTeam(host, list, team));
   EXPECT_TRUE(list.empty());
-  EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Unreadable);
-  EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 2"));
+  EXPECT_EQ(store::SettingsFileState(folders), store::FileState::Unreadable);
+  EXPECT_FALSE(store::WriteSetting(folders, "Week", "Week 2"));
   ::chmod((folder.settings() / "settings.tvl").c_str(), 0600);
-  EXPECT_EQ(league::ReadSetting(folders, "Team"), "F3 Team");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  EXPECT_EQ(store::ReadSetting(folders, "Team"), "F3 Team");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
 }
 
 TEST(LoadSettingsList, EachFieldIsOneItem) {
   GameFolder folder;
   test::ScriptedHost host;
-  league::Folders folders(folder.path());
+  store::Folders folders(folder.path());
   GameFolder::Write(folder.settings() / "StatRankA.tvl", "(1-0-0) Montreal Breeze\r\n");
   GameFolder::Write(folder.settings() / "StatRankB.tvl", "(1-0-0) Montreal, Breeze\r\n");
   std::vector<std::string> list;
-  league::LoadSettingsList(host, folders, list, "StatRankA.tvl");
+  store::LoadSettingsList(host, folders, list, "StatRankA.tvl");
   EXPECT_EQ(list, (std::vector<std::string>{"(1-0-0) Montreal Breeze"}));
-  league::LoadSettingsList(host, folders, list, "StatRankB.tvl");
+  store::LoadSettingsList(host, folders, list, "StatRankB.tvl");
   EXPECT_EQ(list.size(), 3u);
   EXPECT_EQ(list[2], "Breeze");
-  league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+  store::LoadSettingsList(host, folders, list, "Alerts.tvl");
   EXPECT_EQ(list.size(), 3u);
 }
 
 TEST(LoadSettingsList, ReadsBackWhatSaveListWrote) {
   GameFolder folder;
   test::ScriptedHost host;
-  league::Folders folders(folder.path());
+  store::Folders folders(folder.path());
   const std::vector<std::string> lines = {"(2-0-0) A", "", "(0-2-0) B-C (x)"};
-  ASSERT_TRUE(league::SaveList(host, lines, folder.settings() / "Alerts.tvl"));
+  ASSERT_TRUE(store::SaveList(host, lines, folder.settings() / "Alerts.tvl"));
   std::vector<std::string> list;
-  league::LoadSettingsList(host, folders, list, "Alerts.tvl");
+  store::LoadSettingsList(host, folders, list, "Alerts.tvl");
   EXPECT_EQ(list, lines);
 }
 
 class SettingsTest : public ::testing::Test {
  protected:
   GameFolder folder;
-  league::Folders folders{folder.path()};
+  store::Folders folders{folder.path()};
   std::filesystem::path file = folder.settings() / "settings.tvl";
 };
 
 TEST_F(SettingsTest, MissingFileSectionOrKeyReadsEmpty) {
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
-  EXPECT_EQ(league::SettingsFileState(folders), league::FileState::Missing);
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
+  EXPECT_EQ(store::SettingsFileState(folders), store::FileState::Missing);
   GameFolder::Write(file, "[Other]\r\nWeek=Week 2\r\n");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
   GameFolder::Write(file, "[Tarvolink]\r\nTeam=Denver Skeletons\r\n");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
 }
 
 TEST_F(SettingsTest, WriteCreatesTheFileAndReadFindsTheKeyInAnyCase) {
-  ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
+  ASSERT_TRUE(store::WriteSetting(folders, "Week", "Week 3"));
   EXPECT_EQ(GameFolder::Read(file), "[Tarvolink]\r\nWeek=Week 3\r\n");
-  EXPECT_EQ(league::ReadSetting(folders, "Week"), "Week 3");
-  EXPECT_EQ(league::ReadSetting(folders, "WEEK"), "Week 3");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 3");
+  EXPECT_EQ(store::ReadSetting(folders, "WEEK"), "Week 3");
 
-  ASSERT_TRUE(league::WriteSetting(folders, "week", "Week 4"));
+  ASSERT_TRUE(store::WriteSetting(folders, "week", "Week 4"));
   EXPECT_EQ(GameFolder::Lines(file), (std::vector<std::string>{"[Tarvolink]", "week=Week 4"}));
   // Blanks around a key name the same key.
-  ASSERT_TRUE(league::WriteSetting(folders, " Week ", "Week 5"));
+  ASSERT_TRUE(store::WriteSetting(folders, " Week ", "Week 5"));
   EXPECT_EQ(GameFolder::Lines(file), (std::vector<std::string>{"[Tarvolink]", "Week=Week 5"}));
-  EXPECT_EQ(league::ReadSetting(folders, " week"), "Week 5");
+  EXPECT_EQ(store::ReadSetting(folders, " week"), "Week 5");
 }
 
 TEST_F(SettingsTest, WriteKeepsEveryOtherLine) {
   GameFolder::Write(file,
                     "; saved game\r\n[tarvolink]\r\nTeam = Denver Skeletons\r\nWeek=Week 2\r\n"
                     "\r\n[Other]\r\nSeason=9\r\n");
-  ASSERT_TRUE(league::WriteSetting(folders, "Week", "Week 3"));
-  ASSERT_TRUE(league::WriteSetting(folders, "Season", "2"));
+  ASSERT_TRUE(store::WriteSetting(folders, "Week", "Week 3"));
+  ASSERT_TRUE(store::WriteSetting(folders, "Season", "2"));
   EXPECT_EQ(GameFolder::Lines(file),
             (std::vector<std::string>{"; saved game", "[tarvolink]", "Team = Denver Skeletons",
                                       "Week=Week 3", "Season=2", "", "[Other]", "Season=9"}));
-  EXPECT_EQ(league::ReadSetting(folders, "Team"), "Denver Skeletons");
-  EXPECT_EQ(league::ReadSetting(folders, "Season"), "2");
+  EXPECT_EQ(store::ReadSetting(folders, "Team"), "Denver Skeletons");
+  EXPECT_EQ(store::ReadSetting(folders, "Season"), "2");
 }
 
 TEST_F(SettingsTest, LongValuesReadBackCutTo254) {
   const std::string longName(300, 'x');
-  ASSERT_TRUE(league::WriteSetting(folders, "Team", longName));
-  EXPECT_EQ(league::ReadSetting(folders, "Team"), longName.substr(0, 254));
+  ASSERT_TRUE(store::WriteSetting(folders, "Team", longName));
+  EXPECT_EQ(store::ReadSetting(folders, "Team"), longName.substr(0, 254));
 }
 
 TEST_F(SettingsTest, WhatCannotStandOnOneLineIsNotWritten) {
-  ASSERT_TRUE(league::WriteSetting(folders, "Team", "Denver Skeletons"));
-  EXPECT_FALSE(league::WriteSetting(folders, "Team", "A\r\n[Tarvolink]\r\nWeek=Week 9"));
-  EXPECT_FALSE(league::WriteSetting(folders, "Week=x", "1"));
-  EXPECT_FALSE(league::WriteSetting(folders, "", "1"));
+  ASSERT_TRUE(store::WriteSetting(folders, "Team", "Denver Skeletons"));
+  EXPECT_FALSE(store::WriteSetting(folders, "Team", "A\r\n[Tarvolink]\r\nWeek=Week 9"));
+  EXPECT_FALSE(store::WriteSetting(folders, "Week=x", "1"));
+  EXPECT_FALSE(store::WriteSetting(folders, "", "1"));
   EXPECT_EQ(GameFolder::Lines(file),
             (std::vector<std::string>{"[Tarvolink]", "Team=Denver Skeletons"}));
 }
@@ -342,8 +342,8 @@ TEST_F(SettingsTest, WhatCannotStandOnOneLineIsNotWritten) {
 TEST(Settings, AMissingSettingsFolderIsNotCreated) {
   GameFolder folder;
   std::filesystem::remove_all(folder.settings());
-  league::Folders folders(folder.path());
-  EXPECT_FALSE(league::WriteSetting(folders, "Week", "Week 1"));
+  store::Folders folders(folder.path());
+  EXPECT_FALSE(store::WriteSetting(folders, "Week", "Week 1"));
   EXPECT_FALSE(std::filesystem::exists(folder.settings()));
 }
 

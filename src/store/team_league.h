@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "league/folders.h"
+#include "store/folders.h"
 
-namespace league {
+namespace store {
 
 // The leagues whose folders list a file named `team`, from "Rank A" down:
 // one at most, unless the folders were edited by hand.
@@ -18,4 +18,4 @@ std::string NameTaken(std::string_view team, std::string_view rank);
 // The same, asking the player for another name.
 std::string NameTakenProblem(std::string_view team, std::string_view rank);
 
-}  // namespace league
+}  // namespace store

@@ -1,18 +1,18 @@
-#include "league/team_creator.h"
+#include "franchise/team_creator.h"
 
 #include <algorithm>
 
 #include "league/name_pools.h"
 #include "league/player_name.h"
 #include "league/player_record.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
-#include "league/team_league.h"
-#include "league/team_name.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
+#include "store/team_league.h"
+#include "store/team_name.h"
 #include "ui/busy_while.h"
 #include "ui/host.h"
 
-namespace league {
+namespace franchise {
 namespace {
 
 ui::WindowLook Look() {
@@ -32,10 +32,11 @@ std::vector<std::string> Items(std::span<const std::string_view> pool) {
 
 }  // namespace
 
-TeamCreator::TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ratings)
+TeamCreator::TeamCreator(ui::Host& host, const store::Folders& folders,
+                         league::TeamRatings& ratings)
     : ui::Form(host, "TeamCreator", Look()),
-      List2(*this, "List2", {3240, 1800, 2895, 1230}, Items(FirstNamePool())),
-      List3(*this, "List3", {3240, 3240, 2895, 1230}, Items(SurnamePool())),
+      List2(*this, "List2", {3240, 1800, 2895, 1230}, Items(league::FirstNamePool())),
+      List3(*this, "List3", {3240, 3240, 2895, 1230}, Items(league::SurnamePool())),
       folders_(folders),
       ratings_(ratings) {
   Command2.onClick = [this] { Command2_Click(); };
@@ -44,10 +45,10 @@ TeamCreator::TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ra
 
 void TeamCreator::AddPlayer(std::vector<std::string>& roster, const std::string& position,
                             const char* training) {
-  const std::string name = DrawPlayerName();
-  CurrentPlayer drawn;
-  GenPlayer(position, false, drawn);
-  roster.push_back(PlayerRecordOf(name, position, drawn, training));
+  const std::string name = league::DrawPlayerName();
+  league::CurrentPlayer drawn;
+  league::GenPlayer(position, false, drawn);
+  roster.push_back(league::PlayerRecordOf(name, position, drawn, training));
   host().DoEvents();
 }
 
@@ -59,7 +60,7 @@ void TeamCreator::GenTeam() {
   const std::vector<std::string>& positions = List4.items();
   for (const std::string& position : positions) AddPlayer(roster, position, "N");
   for (size_t i = 1; i < positions.size(); ++i) AddPlayer(roster, positions[i], "Y");
-  RateTeam(host(), roster, ratings_);
+  league::RateTeam(host(), roster, ratings_);
   List1.setItems(std::move(roster));
   Label5.setCaption(std::to_string(ratings_.TeamOffense));
   Label6.setCaption(std::to_string(ratings_.TeamDefense));
@@ -82,23 +83,23 @@ void TeamCreator::Command2_Click() {
 
 std::string TeamCreator::SaveProblem(const std::string& name) const {
   const std::string& rank = Combo1.text();
-  if (!IsLeagueName(rank))
+  if (!league::IsLeagueName(rank))
     return "Please choose a league (Rank A to Rank F) to save the team into.";
-  if (std::string problem = TeamNameProblem(Text1.text(), Text2.text()); !problem.empty())
+  if (std::string problem = store::TeamNameProblem(Text1.text(), Text2.text()); !problem.empty())
     return problem;
   // A generated team saved over the franchise's own would throw away the
   // players the user has built up.
-  if (name == ReadSetting(folders_, "Team"))
+  if (name == store::ReadSetting(folders_, "Team"))
     return "\"" + name + "\" is the team of your franchise and cannot be replaced. " +
            "Please choose another city or name.";
-  for (std::string_view other : LeaguesHolding(folders_, name))
-    if (other != rank) return NameTakenProblem(name, other);
+  for (std::string_view other : store::LeaguesHolding(folders_, name))
+    if (other != rank) return store::NameTakenProblem(name, other);
   return "";
 }
 
 bool TeamCreator::MayReplace(const std::string& name) {
-  if (LeaguesHolding(folders_, name).empty()) return true;
-  return host().MessageBox(NameTaken(name, Combo1.text()) +
+  if (store::LeaguesHolding(folders_, name).empty()) return true;
+  return host().MessageBox(store::NameTaken(name, Combo1.text()) +
                                " Do you want to replace it with the team shown here?",
                            ui::Icon::Critical, ui::Buttons::YesNo) == ui::Answer::Yes;
 }
@@ -114,7 +115,7 @@ void TeamCreator::Command1_Click() {
   ui::BusyWhile busy(busy_);
   if (!MayReplace(name)) return;
   // A failed save keeps the screen, so the generated team is not lost.
-  if (!SaveList(host(), List1.items(), folders_.league(Combo1.text()) / name)) {
+  if (!store::SaveList(host(), List1.items(), folders_.league(Combo1.text()) / name)) {
     ui::Refuse(host(), "The team could not be saved.");
     return;
   }
@@ -124,4 +125,4 @@ void TeamCreator::Command1_Click() {
   Combo1.setText("Choose Rank");
 }
 
-}  // namespace league
+}  // namespace franchise

@@ -1,6 +1,6 @@
 // A step of several file changes reaches the disk whole or not at all, and
 // what a program ended midway leaves behind is finished or swept away.
-#include "league/file_step.h"
+#include "store/file_step.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 class FileStepTest : public ::testing::Test {
  protected:
   GameFolder folder;
-  const league::Folders folders{folder.path()};
+  const store::Folders folders{folder.path()};
   ScriptedHost host;
   const fs::path rankF = folder.league("Rank F");
   const fs::path rankE = folder.league("Rank E");
@@ -30,7 +30,7 @@ class FileStepTest : public ::testing::Test {
 };
 
 TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
-  league::FileStep step(folders, host);
+  store::FileStep step(folders, host);
   ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
   ASSERT_TRUE(step.Write(rankF / "A Team", "first\r\n"));
   ASSERT_TRUE(step.Write(rankF / "A Team", "second\r\n"));  // the later text counts
@@ -39,9 +39,9 @@ TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
 
   // The step reads and lists its own changes; the disk still holds the old.
   std::string text;
-  EXPECT_EQ(step.Read(rankF / "Old Team", text), league::FileState::Read);
+  EXPECT_EQ(step.Read(rankF / "Old Team", text), store::FileState::Read);
   EXPECT_EQ(text, "new\r\n");
-  EXPECT_EQ(step.Read(rankF / "Gone Team", text), league::FileState::Missing);
+  EXPECT_EQ(step.Read(rankF / "Gone Team", text), store::FileState::Missing);
   EXPECT_EQ(step.List(rankF), (std::vector<std::string>{"A Team", "Old Team"}));
   EXPECT_EQ(step.List(rankE), std::vector<std::string>{"Moving Team"});
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "old\r\n");
@@ -60,7 +60,7 @@ TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
 TEST_F(FileStepTest, AStepNeverCommittedLeavesTheFilesAndNoTrace) {
   const auto before = folder.Contents();
   {
-    league::FileStep step(folders, host);
+    store::FileStep step(folders, host);
     ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
     ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
     step.Remove(rankF / "Gone Team");
@@ -73,7 +73,7 @@ TEST_F(FileStepTest, ALinkAtTheStagedNameIsReplacedNeverWrittenThrough) {
   const fs::path outside = folder.path() / "outside";
   GameFolder::Write(outside, "keep\r\n");
   fs::create_symlink(outside, rankF / ".Old Team.new");
-  league::FileStep step(folders, host);
+  store::FileStep step(folders, host);
   ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
   step.Commit();
   EXPECT_EQ(GameFolder::Read(outside), "keep\r\n");
@@ -112,7 +112,7 @@ TEST_F(FileStepTest, AJournalLeftBehindIsCarriedOutFromWhereverItStopped) {
     }
     GameFolder::Write(folder.settings() / ".journal", journal);
 
-    league::FinishSteps(folders);
+    store::FinishSteps(folders);
     for (const Change& change : changes) {
       if (change.text)
         EXPECT_EQ(GameFolder::Read(change.target), change.text) << done << change.journal;
@@ -133,7 +133,7 @@ TEST_F(FileStepTest, WithoutAJournalWhatAStepLeftIsSweptAndNothingElse) {
     contents.erase("Settings/.settings.tvl.1f2e.tmp");
     return contents;
   }();
-  league::FinishSteps(folders);
+  store::FinishSteps(folders);
   EXPECT_EQ(folder.Contents(), expected);
 }
 
@@ -147,7 +147,7 @@ TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
       "remove victim\r\nremove Teams/../victim\r\nremove Teams/Rank F/../../victim\r\n"
       "remove Teams/Rank F/A Folder\r\nput Teams/Rank F/.Old Team\r\n"
       "remove /etc/hostname\r\nsomething else\r\nput Teams/Rank F/Old Team\r\n");
-  league::FinishSteps(folders);
+  store::FinishSteps(folders);
   EXPECT_EQ(GameFolder::Read(victim), "keep\r\n");
   EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");

@@ -1,12 +1,12 @@
-#include "league/file_step.h"
+#include "store/file_step.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "league/file_fields.h"
+#include "store/file_fields.h"
 #include "ui/controls.h"
 
-namespace league {
+namespace store {
 namespace {
 
 namespace fs = std::filesystem;
@@ -23,7 +23,7 @@ fs::path StagedName(const fs::path& target) {
 // The game's seven folders, the only places a step may touch.
 std::vector<fs::path> GameFolders(const Folders& folders) {
   std::vector<fs::path> all{folders.settings()};
-  for (std::string_view rank : kRanksAToF) all.push_back(folders.league(rank));
+  for (std::string_view rank : league::kRanksAToF) all.push_back(folders.league(rank));
   return all;
 }
 
@@ -192,4 +192,4 @@ void FinishSteps(const Folders& folders) {
   RemoveLeftBehind(folders);
 }
 
-}  // namespace league
+}  // namespace store

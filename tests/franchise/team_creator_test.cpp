@@ -1,13 +1,13 @@
-#include "league/team_creator.h"
+#include "franchise/team_creator.h"
 
 #include <gtest/gtest.h>
 
 #include "game_folder.h"
-#include "league/settings_file.h"
-#include "league/team_file.h"
-#include "league/team_name.h"
 #include "scripted_host.h"
 #include "scripted_random.h"
+#include "store/settings_file.h"
+#include "store/team_file.h"
+#include "store/team_name.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class TeamCreatorTest : public ::testing::Test {
   WindowHost host;
   test::ScriptedRandom random;
   league::TeamRatings ratings;
-  league::TeamCreator creator{host, league::Folders(folder.path()), ratings};
+  franchise::TeamCreator creator{host, store::Folders(folder.path()), ratings};
 };
 
 TEST_F(TeamCreatorTest, OpensWithItsDesignValues) {
@@ -174,7 +174,7 @@ TEST_F(TeamCreatorTest, RefusesANameTheFranchiseOrAnotherLeagueHolds) {
        "There is already a team called \"Denver Skeletons\" in \"Rank A\". "
        "Please choose another city or name."},
   };
-  ASSERT_TRUE(league::WriteSetting(league::Folders(folder.path()), "Team", "Denver Breeze"));
+  ASSERT_TRUE(store::WriteSetting(store::Folders(folder.path()), "Team", "Denver Breeze"));
   creator.Command2.click();
   const std::vector<std::string> shown = creator.roster();
   for (const auto& c : cases) {
@@ -244,9 +244,9 @@ TEST_F(TeamCreatorTest, ANameOfTheLongestLengthSavesAndOneByteMoreIsRefused) {
   creator.Command1.click();
   EXPECT_EQ(host.boxes.size(), 1u);
   std::vector<std::string> loaded;
-  EXPECT_TRUE(league::LoadTeam(host, loaded, folder.league("Rank C") / (city + " " + longest)));
+  EXPECT_TRUE(store::LoadTeam(host, loaded, folder.league("Rank C") / (city + " " + longest)));
   EXPECT_EQ(loaded, shown);
-  EXPECT_EQ(league::TeamNameProblem(city + " " + longest + "x"), refused);
+  EXPECT_EQ(store::TeamNameProblem(city + " " + longest + "x"), refused);
 }
 
 TEST_F(TeamCreatorTest, ShowsBesideTheStartScreenOrComesToTheFront) {
@@ -278,7 +278,7 @@ TEST(TeamNameProblem, AcceptsOrdinaryNames) {
                                 {"Wilkes-Barre", "Ice Cats"},
                                 {"St. Louis", "Blues"},
                                 {"Montreal", "Breeze"}})
-    EXPECT_EQ(league::TeamNameProblem(city, nickname), "") << city << " " << nickname;
+    EXPECT_EQ(store::TeamNameProblem(city, nickname), "") << city << " " << nickname;
 }
 
 }  // namespace

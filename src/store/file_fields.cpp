@@ -1,6 +1,6 @@
-#include "league/file_fields.h"
+#include "store/file_fields.h"
 
-namespace league {
+namespace store {
 namespace {
 
 // Calls `visit` with each line of `text`, without its end.
@@ -45,4 +45,4 @@ std::vector<std::string> SplitLines(std::string_view text) {
   return lines;
 }
 
-}  // namespace league
+}  // namespace store

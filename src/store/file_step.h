@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "league/folders.h"
-#include "league/whole_file.h"
+#include "store/folders.h"
+#include "store/whole_file.h"
 #include "ui/pump.h"
 
-namespace league {
+namespace store {
 
 class FileStep {
  public:
@@ -75,4 +75,4 @@ class FileStep {
 // "Single Game".
 void FinishSteps(const Folders& folders);
 
-}  // namespace league
+}  // namespace store

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace league {
+namespace store {
 
 // A real data file of the game holds about a kilobyte; anything beyond this
 // is no file of the game's and is refused as damaged, not read into memory.
@@ -56,4 +56,4 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view text, Te
 
 }  // namespace detail
 
-}  // namespace league
+}  // namespace store

@@ -1,12 +1,12 @@
-#include "league/team_file.h"
+#include "store/team_file.h"
 
 #include <span>
 #include <string_view>
 
-#include "league/file_fields.h"
-#include "league/whole_file.h"
+#include "store/file_fields.h"
+#include "store/whole_file.h"
 
-namespace league {
+namespace store {
 namespace {
 
 constexpr size_t kFieldsPerRecord = 9;
@@ -60,4 +60,4 @@ bool TeamFromText(ui::Pump& pump, std::vector<std::string>& list, std::string_vi
   return fields.size() % kFieldsPerRecord == 0;
 }
 
-}  // namespace league
+}  // namespace store

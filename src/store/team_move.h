@@ -2,10 +2,10 @@
 // A team changes league by moving its file between league folders.
 #include <string_view>
 
-#include "league/file_step.h"
-#include "league/folders.h"
+#include "store/file_step.h"
+#include "store/folders.h"
 
-namespace league {
+namespace store {
 
 // Stages in `step` the move of the team file `name` from league `from` to
 // league `to`: once committed it is in exactly one of them. Nothing moves when the
@@ -16,4 +16,4 @@ namespace league {
 bool MoveTeamFile(FileStep& step, const Folders& folders, std::string_view name,
                   std::string_view from, std::string_view to);
 
-}  // namespace league
+}  // namespace store

@@ -1,14 +1,14 @@
-#include "league/team_league.h"
+#include "store/team_league.h"
 
 #include <algorithm>
 
 #include "ui/controls.h"
 
-namespace league {
+namespace store {
 
 std::vector<std::string_view> LeaguesHolding(const Folders& folders, const std::string& team) {
   std::vector<std::string_view> ranks;
-  for (std::string_view rank : kRanksAToF) {
+  for (std::string_view rank : league::kRanksAToF) {
     const std::vector<std::string> names = ui::ListFiles(folders.league(rank));
     if (std::binary_search(names.begin(), names.end(), team)) ranks.push_back(rank);
   }
@@ -24,4 +24,4 @@ std::string NameTakenProblem(std::string_view team, std::string_view rank) {
   return NameTaken(team, rank) + " Please choose another city or name.";
 }
 
-}  // namespace league
+}  // namespace store

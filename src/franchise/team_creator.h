@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "league/folders.h"
 #include "league/team_ratings.h"
+#include "store/folders.h"
 #include "ui/form.h"
 
-namespace league {
+namespace franchise {
 
 class TeamCreator : public ui::Form {
  public:
@@ -17,7 +17,7 @@ class TeamCreator : public ui::Form {
   static constexpr ui::Rgb kBack = 0xF0F0F0;
   static constexpr ui::LabelLook kOpaque{.backColor = kBack};
 
-  TeamCreator(ui::Host& host, const Folders& folders, TeamRatings& ratings);
+  TeamCreator(ui::Host& host, const store::Folders& folders, league::TeamRatings& ratings);
 
   // Fills List1 with a new standard roster (lead line GO, RD, LD, RF, CF, LF;
   // training line RD, LD, RF, CF, LF), rates it into the shared ratings and
@@ -67,12 +67,12 @@ class TeamCreator : public ui::Form {
   // is replaced only when the player says so.
   bool MayReplace(const std::string& name);
 
-  Folders folders_;
-  TeamRatings& ratings_;
+  store::Folders folders_;
+  league::TeamRatings& ratings_;
   // Set while generating or saving: both let the screens run, and a click on
   // Generate or Save meanwhile would change the roster under them.
   bool busy_ = false;
   bool placed_ = false;  // placed beside the start screen once
 };
 
-}  // namespace league
+}  // namespace franchise

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "franchise/team_creator.h"
 #include "game_folder.h"
 #include "league/basic_text.h"
 #include "league/name_pools.h"
 #include "league/player_record.h"
-#include "league/team_creator.h"
 #include "league/team_ratings.h"
 #include "scripted_host.h"
 #include "scripted_random.h"
@@ -109,7 +109,7 @@ class GenTeamTest : public ::testing::Test {
   test::GameFolder folder;
   test::ScriptedHost host;
   league::TeamRatings ratings;
-  league::TeamCreator creator{host, league::Folders(folder.path()), ratings};
+  franchise::TeamCreator creator{host, store::Folders(folder.path()), ratings};
   const int firstNames = static_cast<int>(league::FirstNamePool().size());
   const int surnames = static_cast<int>(league::SurnamePool().size());
 };

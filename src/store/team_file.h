@@ -7,7 +7,7 @@
 
 #include "ui/pump.h"
 
-namespace league {
+namespace store {
 
 // Writes `list` to `path`, one item a line, letting the screens run after
 // each item. The file is replaced whole or not at all; returns whether it
@@ -28,4 +28,4 @@ bool LoadTeam(ui::Pump& pump, std::vector<std::string>& list, const std::filesys
 // The same, from the text of a team file.
 bool TeamFromText(ui::Pump& pump, std::vector<std::string>& list, std::string_view text);
 
-}  // namespace league
+}  // namespace store

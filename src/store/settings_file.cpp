@@ -1,14 +1,14 @@
-#include "league/settings_file.h"
+#include "store/settings_file.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
 #include "league/basic_text.h"
-#include "league/file_fields.h"
-#include "league/whole_file.h"
+#include "store/file_fields.h"
+#include "store/whole_file.h"
 
-namespace league {
+namespace store {
 namespace {
 
 constexpr std::string_view kSection = "Tarvolink";
@@ -97,7 +97,7 @@ FileState SettingsFileState(const Folders& folders) {
   const FileState state = ReadWholeFile(SettingsFile(folders), text);
   // A text file's only control bytes are its line ends and tabs.
   const bool binary = std::any_of(text.begin(), text.end(), [](char c) {
-    return IsControlByte(c) && c != '\r' && c != '\n' && c != '\t';
+    return league::IsControlByte(c) && c != '\r' && c != '\n' && c != '\t';
   });
   return binary ? FileState::Unreadable : state;
 }
@@ -149,4 +149,4 @@ std::optional<std::string> SettingsText(const Folders& folders,
   return out;
 }
 
-}  // namespace league
+}  // namespace store
