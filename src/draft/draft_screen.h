@@ -3,10 +3,12 @@
 // clock, the history of the draft and "New Season". The draft itself runs
 // here, league by league, and waits for the user's release and pick.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/file_step.h"
 #include "ui/form.h"
 
 namespace draft {
@@ -66,7 +68,9 @@ class FDraft : public ui::Form {
   // Fills every pool with twenty new prospects, best first.
   void FillPools();
   // The whole draft, "Rank A" first, each league's last listed team first.
-  void RunDraft();
+  // Gives the refusal when the disk refused a team file: the draft then
+  // stops at once and changes nothing, so it can be run again.
+  std::optional<store::Refusal> RunDraft();
   // Puts a released player back into his pool, in Overall order.
   void AddDraftee(std::string ThePer);
   // The user releases row `row` of the roster (the release screen's choice).

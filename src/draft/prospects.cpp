@@ -7,6 +7,7 @@
 #include "league/player_record.h"
 #include "ui/busy_while.h"
 #include "ui/disabled_while.h"
+#include "ui/host.h"
 
 namespace draft {
 
@@ -35,7 +36,15 @@ void FResults::Command1_Click() {
   draft.FillPools();
   draft.Show();
   Hide();
-  draft.RunDraft();
+  const std::optional<store::Refusal> refused = draft.RunDraft();
+  if (!refused) return;
+  // Nothing of the draft reached the disk: back to this screen, from which
+  // it can be run again.
+  Show();
+  draft.Hide();
+  ui::Refuse(host(), "The draft was not saved: " + store::Describe(links_.folders(), *refused) +
+                         ". The teams are as they were before it; press \"Draft\" to run it "
+                         "again.");
 }
 
 }  // namespace draft

@@ -18,7 +18,7 @@
 
 namespace draft {
 
-void FDraft::RunDraft() {
+std::optional<store::Refusal> FDraft::RunDraft() {
   Command1.setEnabled(false);
   waitingForPick_ = false;
   // Every roster of the draft is staged and reaches the disk as a whole at
@@ -40,15 +40,18 @@ void FDraft::RunDraft() {
         UsersTurn();
       else
         ComputerTurn();
+      // A team whose roster cannot be kept leaves the draft undone: its
+      // released player must not go back into a pool while it keeps him.
+      if (!draft.Write(folder / teams[index], store::ListText(host(), tempList)))
+        return draft.refusal();
       if (!tempPer.empty()) AddDraftee(tempPer);
-      draft.Write(folder / teams[index], store::ListText(host(), tempList));
       league::Delay(host(), league::kDraftPause);
       host().DoEvents();
     }
   }
-  if (!draft.Commit().empty())
-    ui::Refuse(host(), "The draft could not be written into every team file.");
+  if (std::optional<store::Refusal> refused = draft.Commit()) return refused;
   Command1.setEnabled(true);
+  return std::nullopt;
 }
 
 void FDraft::ComputerTurn() {

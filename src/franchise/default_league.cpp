@@ -125,18 +125,16 @@ bool Startup::BuildDefaultLeague() {
   // it was, and the next "New" builds afresh.
   store::FileStep build(folders, host());
   EmptyLeagues(build, folders);
+  // A file the disk refuses ends the build at once: nothing of it is kept.
   for (const Band& band : kBands) {
-    for (int team = 0; team < band.teams; ++team) {
+    for (int team = 0; team < band.teams && !build.refusal(); ++team) {
       std::string name = GenerateBandTeam(*this, creator, links_.ratings(), band);
-      if (!build.Write(folders.league(band.rank) / name, store::ListText(host(), creator.roster())))
-        return fail("the team file \"" + name + "\" in \"" + band.rank +
-                    "\" could not be written.");
+      build.Write(folders.league(band.rank) / name, store::ListText(host(), creator.roster()));
       host().DoEvents();
     }
   }
-  if (std::vector<std::filesystem::path> failed = build.Commit(); !failed.empty())
-    return fail("the file \"" + ShownName(folders, failed.front()) +
-                "\" could not be put in place.");
+  if (const std::optional<store::Refusal> refused = build.Commit())
+    return fail(store::Describe(folders, *refused) + ".");
 
   Franchise& franchise = links_.franchise();
   franchise.Season.setCaption("0");

@@ -41,6 +41,8 @@ class FranchiseLinks {
   // only once the season's last step has ended.
   virtual void ShowResults(const league::SeasonResults& results) = 0;
   virtual void AllowDraft() = 0;
+  // A season's end the disk refused takes its results back.
+  virtual void CloseResults() = 0;
 };
 
 }  // namespace franchise

@@ -88,6 +88,8 @@ void Franchise::NewSeason() {
     GetNextWeek();
     Show();
   }
+  // A refused save leaves the position on screen as the disk holds it: the
+  // season's end and the draft have committed it already.
   SaveGame();
 }
 
@@ -103,7 +105,7 @@ ui::DisabledWhile Franchise::WeekJob() {
   return {&HighButton1, &HighButton2, &HighButton3, &Command2, &Command3, &Command4, &Command1};
 }
 
-void Franchise::StartNew(const std::string& name, const std::vector<std::string>& roster,
+bool Franchise::StartNew(const std::string& name, const std::vector<std::string>& roster,
                          const Figures& figures) {
   {
     // The franchise is shown while it fills; its buttons may not act on the
@@ -125,7 +127,11 @@ void Franchise::StartNew(const std::string& name, const std::vector<std::string>
     MyRank.setCaption("Rank F");
     GetNextWeek();
   }
-  SaveGame();
+  // The team enters its league with this first save: refused, there is no
+  // franchise to show.
+  if (SaveGame()) return true;
+  Hide();
+  return false;
 }
 
 void Franchise::HighButton2_Click() {

@@ -132,12 +132,18 @@ class Franchise : public ui::Form {
   struct Figures {
     std::string overall, offense, defense;
   };
-  void StartNew(const std::string& name, const std::vector<std::string>& roster,
+  // False, the screen hidden again, when that save was refused.
+  bool StartNew(const std::string& name, const std::vector<std::string>& roster,
                 const Figures& figures);
   // The saved franchise read back into the screen. When the user's team file
   // cannot be read whole, or holds no player, nothing is put on the screen
-  // and that file is given back.
-  std::optional<std::filesystem::path> Restore();
+  // and that file is given back as `damaged`; `repaired` names the leagues
+  // whose saved standings had to be repaired.
+  struct Restored {
+    std::optional<std::filesystem::path> damaged;
+    std::vector<std::string> repaired;
+  };
+  Restored Restore();
   // After the draft: the next season's leagues, fresh standings, the user's
   // roster and week-1 opponent, shown and saved.
   void NewSeason();
@@ -152,7 +158,9 @@ class Franchise : public ui::Form {
   void GenSchedule();
   void LoadNewTeams();
   void GetNextWeek();
-  void SaveGame();
+  // Saves the franchise as the screen shows it; false when the disk refused
+  // the save, which then changed nothing.
+  bool SaveGame();
 
   // One fixture: the match (watched when it is the user's and no simulation
   // runs), the standings, training, the user's result and the results list.
@@ -188,10 +196,14 @@ class Franchise : public ui::Form {
   using FixtureVisit = std::function<void(const std::string&, const std::string&, char rank)>;
   // Visits a week's fixtures in the order they are played, "Rank F" first.
   void ForEachFixture(int week, const FixtureVisit& visit);
-  // The two verbs of "Begin" and the tail they share, which commits the step.
+  // The two verbs of "Begin" and the tail they share, which commits the step
+  // and gives its refusal, if the disk refused it.
   void PlayWeek(int week);
   void EndSeason();
-  void FinishStep();
+  std::optional<store::Refusal> FinishStep();
+  // After a refused step: the screens show the position on disk again, as
+  // "Load" shows it, or the start screen when it no longer loads.
+  void GoBack();
   // Stages the exchange of `up`, the winner of the league below the one
   // `above` leagues from the top, with `down`, the loser of that league.
   void Exchange(const std::string& up, const std::string& down, size_t above);
@@ -200,13 +212,11 @@ class Franchise : public ui::Form {
   bool LineupReady();
   // Keeps the newest results, as many as league::kAlertsKept.
   void TrimAlerts();
-  // Writes the whole franchise; gives what could not be written.
-  std::vector<std::string> WriteFranchise();
   // Stages the position: the settings, the six standings and the results.
-  std::vector<std::string> StagePosition();
+  void StagePosition();
   bool StageList(const std::vector<std::string>& list, const std::filesystem::path& file);
-  // Commits the step; gives `failed` with what could not be put in place.
-  std::vector<std::string> CommitStep(std::vector<std::string> failed);
+  // "<undone>: <file> could not be written (<reason>). Nothing has changed."
+  void ReportRefused(const std::string& undone, const store::Refusal& refusal);
   void ReportUnsaved(const std::vector<std::string>& failed);
   // Reads a roster as the step under way will leave it.
   bool LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path);

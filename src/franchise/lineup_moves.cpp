@@ -32,7 +32,12 @@ void Franchise::MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fr
   to.push_back(league::UpdatePlayerField(from[k], league::Field::Training, training));
   from.erase(from.begin() + k);
   const bool toTraining = training == "Y";
-  if (!StageLines(toTraining ? from : to, toTraining ? to : from) || !step_.Commit().empty()) {
+  const bool staged = StageLines(toTraining ? from : to, toTraining ? to : from);
+  if (const std::optional<store::Refusal> refused = step_.Commit()) {
+    ReportRefused("The player was not moved", *refused);
+    return;
+  }
+  if (!staged) {
     ui::Refuse(host(), "Your team file could not be written, so the player stays where he was.");
     return;
   }

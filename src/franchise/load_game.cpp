@@ -9,6 +9,7 @@
 #include "store/settings_file.h"
 #include "store/team_file.h"
 #include "store/team_league.h"
+#include "store/team_name.h"
 #include "ui/disabled_while.h"
 
 namespace franchise {
@@ -17,8 +18,17 @@ namespace {
 // What the player is told when the saved franchise cannot be loaded: the
 // file that needs looking at.
 std::string CannotRead(const store::Folders& folders, const std::filesystem::path& file) {
-  return "The saved franchise cannot be read: the file " + ShownName(folders, file) +
+  return "The saved franchise cannot be read: the file " + store::ShownName(folders, file) +
          " is damaged or cannot be opened. Nothing was loaded.";
+}
+
+// What the player is told when the settings file names what cannot be
+// played: the file, what is wrong and the value it holds.
+std::string CannotLoad(const store::Folders& folders, const std::string& problem,
+                       const std::string& value) {
+  return "The saved franchise cannot be loaded: the file " +
+         store::ShownName(folders, store::SettingsFile(folders)) + " " + problem + " (\"" + value +
+         "\"). Nothing was loaded.";
 }
 
 // "Rank F", "Rank F and Rank C", "Rank F, Rank E and Rank C".
@@ -50,25 +60,32 @@ void Startup::HighButton5_Click() {
   // would pass over it.
   if (const std::string week = store::ReadSetting(folders, "Week");
       !WeekNumber(week) && week != "Off Season") {
-    ui::Refuse(host(), "The saved franchise cannot be loaded: the file " +
-                           ShownName(folders, store::SettingsFile(folders)) +
-                           " names no week of the season (\"" + week + "\"). Nothing was loaded.");
+    ui::Refuse(host(), CannotLoad(folders, "names no week of the season", week));
+    return;
+  }
+  // A name that is a path could make another league's team the player's own.
+  if (const std::string team = store::ReadSetting(folders, "Team");
+      !store::TeamNameProblem(team).empty()) {
+    ui::Refuse(host(), CannotLoad(folders, "names no team the game can hold", team));
     return;
   }
   ui::DisabledWhile busy = LongJob();
   Franchise& franchise = links_.franchise();
-  if (auto damaged = franchise.Restore()) {
-    ui::Refuse(host(), CannotRead(folders, *damaged));
+  const Franchise::Restored restored = franchise.Restore();
+  if (restored.damaged) {
+    ui::Refuse(host(), CannotRead(folders, *restored.damaged));
     return;
   }
-  Frame1.setVisible(false);
-  HighButton4.setVisible(false);
-  HighButton5.setVisible(false);
+  ShowFranchiseMenu(false);
   Hide();
   franchise.Show();
+  if (!restored.repaired.empty())
+    ui::Inform(host(), "The standings of " + Listed(restored.repaired) +
+                           " were damaged and have been repaired: each team keeps its first "
+                           "saved row, and a team without one starts at (0-0-0).");
 }
 
-std::optional<std::filesystem::path> Franchise::Restore() {
+Franchise::Restored Franchise::Restore() {
   const store::Folders& folders = links_.folders();
   std::array<std::string, kSavedCaptions.size()> saved;
   for (size_t i = 0; i < saved.size(); ++i)
@@ -84,7 +101,7 @@ std::optional<std::filesystem::path> Franchise::Restore() {
   const auto teamFile = TeamFilePath(folders, rank, team);
   std::vector<std::string> roster;
   if (!teamFile || !store::LoadTeam(host(), roster, *teamFile) || roster.empty())
-    return teamFile.value_or(folders.league(rank) / team);
+    return {teamFile.value_or(folders.league(rank) / team), {}};
 
   for (size_t i = 0; i < saved.size(); ++i) (this->*kSavedCaptions[i].label).setCaption(saved[i]);
   LoadNewTeams();
@@ -94,11 +111,7 @@ std::optional<std::filesystem::path> Franchise::Restore() {
   Alerts.setItems(std::move(alerts));
   ReloadUserRoster();
   GetNextWeek();
-  if (!repaired.empty())
-    ui::Inform(host(), "The standings of " + Listed(repaired) +
-                           " were damaged and have been repaired: each team keeps its first "
-                           "saved row, and a team without one starts at (0-0-0).");
-  return std::nullopt;
+  return {std::nullopt, repaired};
 }
 
 std::vector<std::string> Franchise::RestoreStandings() {

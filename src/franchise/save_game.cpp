@@ -42,57 +42,58 @@ bool Franchise::StageLines(const std::vector<std::string>& lead,
 
 void Franchise::HighButton3_Click() { SaveGame(); }
 
-void Franchise::SaveGame() {
+bool Franchise::SaveGame() {
   // A second save in the midst of one would refill tempList under it, and a
   // week must not play in the midst of a save, nor a save start in the
   // midst of a week's lineup check.
-  if (saving_ || weekRunning_) return;
+  if (saving_ || weekRunning_) return false;
   ui::BusyWhile saving(saving_);
-  std::vector<std::string> failed;
+  bool linesStaged = false;
+  std::optional<store::Refusal> refused;
   {
     ui::DisabledWhile busy = WeekJob();
-    failed = WriteFranchise();
+    // The lines first: they are copied as they stand before the screens run.
+    linesStaged = StageLines(MainList, TrainList);
+    StagePosition();
+    refused = step_.Commit();
   }
-  // The box stands over the screen as it is: nothing runs behind it.
-  if (failed.empty())
+  // The boxes stand over the screen as it is: nothing runs behind them. The
+  // screen already shows the position on disk, which every step commits.
+  if (refused) {
+    ReportRefused("The franchise was not saved", *refused);
+    return false;
+  }
+  // A roster that was not read whole is left out on purpose, not refused:
+  // the rest of the franchise is saved without it.
+  if (linesStaged)
     ui::Inform(host(), "File saved!");
   else
-    ReportUnsaved(failed);
+    ReportUnsaved({"the team file of " + TeamName.caption()});
+  return true;
 }
 
-std::vector<std::string> Franchise::WriteFranchise() {
-  // The lines first: they are copied as they stand before the screens run.
-  std::vector<std::string> failed;
-  if (!StageLines(MainList, TrainList)) failed.push_back("the team file of " + TeamName.caption());
-  for (std::string& name : StagePosition()) failed.push_back(std::move(name));
-  return CommitStep(std::move(failed));
-}
-
-std::vector<std::string> Franchise::StagePosition() {
+void Franchise::StagePosition() {
   const store::Folders& folders = links_.folders();
-  std::vector<std::string> failed;
   std::vector<store::Setting> settings;
   for (const SavedCaption& saved : kSavedCaptions)
     settings.emplace_back(saved.key, (this->*saved.label).caption());
-  const std::optional<std::string> text = store::SettingsText(folders, settings);
-  if (!text || !step_.Write(store::SettingsFile(folders), *text)) failed.push_back("settings.tvl");
-  for (std::string_view rank : league::kRanksFToA) {
-    std::string file = StandingsFile(rank);
-    if (!StageList(standings(rank).items(), folders.settings() / file))
-      failed.push_back(std::move(file));
-  }
-  if (!StageList(Alerts.items(), folders.settings() / "Alerts.tvl")) failed.push_back("Alerts.tvl");
-  return failed;
+  if (const std::optional<std::string> text = store::SettingsText(folders, settings))
+    step_.Write(store::SettingsFile(folders), *text);
+  else
+    step_.Refuse(store::SettingsFile(folders),
+                 "it cannot be read, and the settings it holds would be lost");
+  for (std::string_view rank : league::kRanksFToA)
+    StageList(standings(rank).items(), folders.settings() / StandingsFile(rank));
+  StageList(Alerts.items(), folders.settings() / "Alerts.tvl");
 }
 
 bool Franchise::StageList(const std::vector<std::string>& list, const std::filesystem::path& file) {
   return step_.Write(file, store::ListText(host(), list));
 }
 
-std::vector<std::string> Franchise::CommitStep(std::vector<std::string> failed) {
-  for (const std::filesystem::path& file : step_.Commit())
-    failed.push_back(ShownName(links_.folders(), file));
-  return failed;
+void Franchise::ReportRefused(const std::string& undone, const store::Refusal& refusal) {
+  ui::Refuse(host(),
+             undone + ": " + store::Describe(links_.folders(), refusal) + ". Nothing has changed.");
 }
 
 void Franchise::ReportUnsaved(const std::vector<std::string>& failed) {

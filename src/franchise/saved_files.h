@@ -26,9 +26,4 @@ inline std::string StandingsFile(std::string_view rank) {
   return "StatRank" + std::string(1, rank.back()) + ".tvl";
 }
 
-// A file as the player finds it below the program folder.
-inline std::string ShownName(const store::Folders& folders, const std::filesystem::path& file) {
-  return file.lexically_relative(folders.program()).generic_string();
-}
-
 }  // namespace franchise

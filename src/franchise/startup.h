@@ -75,6 +75,8 @@ class Startup : public ui::Form {
   // Why the typed city and name, with the team on show, cannot start a
   // franchise; "" when they can.
   std::string UserTeamProblem(const std::string& name);
+  // Shows or hides the franchise menu ("New", "Load") with the team panel.
+  void ShowFranchiseMenu(bool show);
 
   FranchiseLinks& links_;
 };

@@ -124,17 +124,28 @@ void Startup::HighButton6_Click() {
   // The team enters "Rank F" in one step with the franchise's first save.
   const std::vector<std::string> roster = links_.teamCreator().roster();
   Franchise& franchise = links_.franchise();
-  if (!franchise.step().Write(links_.folders().league("Rank F") / name,
-                              store::ListText(host(), roster))) {
-    ui::Refuse(host(), "Your team could not be saved into the \"Rank F\" folder.");
+  store::FileStep& step = franchise.step();
+  if (!step.Write(links_.folders().league("Rank F") / name, store::ListText(host(), roster))) {
+    const store::Refusal refusal = *step.refusal();
+    step.Discard();
+    ui::Refuse(host(), "Your team was not saved: " + store::Describe(links_.folders(), refusal) +
+                           ". Nothing has changed.");
     return;
   }
 
-  Frame1.setVisible(false);
-  HighButton4.setVisible(false);
-  HighButton5.setVisible(false);
+  ShowFranchiseMenu(false);
   Hide();
-  franchise.StartNew(name, roster, {Label8.caption(), Label10.caption(), Label9.caption()});
+  if (franchise.StartNew(name, roster, {Label8.caption(), Label10.caption(), Label9.caption()}))
+    return;
+  // The first save was refused: the panel comes back with the team as drawn.
+  ShowFranchiseMenu(true);
+  Show();
+}
+
+void Startup::ShowFranchiseMenu(bool show) {
+  Frame1.setVisible(show);
+  HighButton4.setVisible(show);
+  HighButton5.setVisible(show);
 }
 
 }  // namespace franchise

@@ -5,6 +5,7 @@
 #include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/startup.h"
 #include "league/lines.h"
 #include "league/player_record.h"
 #include "league/standings.h"
@@ -42,20 +43,32 @@ void Franchise::HighButton1_Click() {
   LooseOrWin.setCaption("");
   Label19.setCaption("");
   const bool seasonEnds = NextWeek.caption() == "Off Season";
+  const std::string undone =
+      seasonEnds ? "The season's end was not carried out" : NextWeek.caption() + " was not played";
   if (auto week = WeekNumber(NextWeek.caption()))
     PlayWeek(*week);
   else if (seasonEnds)
     EndSeason();
   if (NextWeek.caption() == "Draft") NextWeek.setCaption("Week 1");
-  FinishStep();
+  if (const std::optional<store::Refusal> refused = FinishStep()) {
+    // The screens never run ahead of the disk: a simulation stops here, and
+    // the player is told once, over the position as it stands.
+    Command5.setVisible(false);
+    if (seasonEnds) links_.CloseResults();
+    GoBack();
+    ReportRefused(undone, *refused);
+    return;
+  }
   if (seasonEnds) links_.AllowDraft();
 }
 
 void Franchise::PlayWeek(int week) {
   // Every roster the fixtures rewrite is staged: a program ended in the
-  // midst of the week comes back to its start, nobody trained twice.
+  // midst of the week comes back to its start, nobody trained twice. Once
+  // the disk has refused a file, the week cannot be kept: nothing more is
+  // played.
   ForEachFixture(week, [this](const std::string& one, const std::string& two, char rank) {
-    PlayGame(one, two, std::string(1, rank));
+    if (!step_.refusal()) PlayGame(one, two, std::string(1, rank));
   });
   NextWeek.setCaption(week < 10 ? "Week " + std::to_string(week + 1) : "Off Season");
 }
@@ -72,7 +85,7 @@ void Franchise::EndSeason() {
   LoadNewTeams();
 }
 
-void Franchise::FinishStep() {
+std::optional<store::Refusal> Franchise::FinishStep() {
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows = standings(rank).items();
     league::SortStandings(rows);
@@ -80,11 +93,21 @@ void Franchise::FinishStep() {
   }
   // Trimmed before the commit, so the results saved are those shown.
   TrimAlerts();
-  ReportUnsaved(CommitStep(StagePosition()));
-  ReloadUserRoster();
+  StagePosition();
+  std::optional<store::Refusal> refused = step_.Commit();
   Timer1.setEnabled(false);
   Label18.setVisible(false);
+  if (refused) return refused;
+  ReloadUserRoster();
   GetNextWeek();
+  return std::nullopt;
+}
+
+void Franchise::GoBack() {
+  Show();
+  if (!Restore().damaged) return;
+  Hide();
+  links_.startup().Show();
 }
 
 bool Franchise::LineupReady() {

@@ -79,6 +79,8 @@ void Screens::ShowResults(const league::SeasonResults& season) {
 
 void Screens::AllowDraft() { results().Command1.setEnabled(true); }
 
+void Screens::CloseResults() { results().Hide(); }
+
 void Screens::ShowStartScreen() { startup().Show(); }
 
 void Screens::SetFranchiseScores(int team1Score, int team2Score) {

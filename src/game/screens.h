@@ -40,6 +40,7 @@ class Screens : public franchise::FranchiseLinks,
 
   void ShowResults(const league::SeasonResults& results) override;
   void AllowDraft() override;
+  void CloseResults() override;
 
   // What the match screens hand back.
   void ShowStartScreen() override;

@@ -32,28 +32,30 @@ std::string JournalName(const Folders& folders, const fs::path& target) {
   return target.lexically_relative(folders.program()).generic_string();
 }
 
-// The target a journal line names, when it is a visible file right inside
-// one of the game's folders: the journal is a file anybody could edit, and
-// must never send a rename or a removal anywhere else.
-std::optional<fs::path> JournalTarget(const Folders& folders, std::string_view name) {
-  const fs::path target = folders.program() / fs::path(std::string(name));
+// Whether `target` is a visible file right inside one of the game's
+// folders: the only files a step may change.
+bool IsGameFile(const Folders& folders, const fs::path& target) {
   const std::string file = target.filename().string();
-  if (file.empty() || file.front() == '.') return std::nullopt;
+  if (file.empty() || file.front() == '.') return false;
   const std::vector<fs::path> allowed = GameFolders(folders);
-  if (std::find(allowed.begin(), allowed.end(), target.parent_path()) == allowed.end())
-    return std::nullopt;
+  return std::find(allowed.begin(), allowed.end(), target.parent_path()) != allowed.end();
+}
+
+// The target a journal line names, when it is a game file: the journal is a
+// file anybody could edit, and must never send a rename or a removal
+// anywhere else.
+std::optional<fs::path> JournalTarget(const Folders& folders, std::string_view name) {
+  fs::path target = folders.program() / fs::path(std::string(name));
+  if (!IsGameFile(folders, target)) return std::nullopt;
   return target;
 }
 
-bool IsFolder(const fs::path& path) {
+fs::file_type TypeAt(const fs::path& path) {
   std::error_code error;
-  return fs::symlink_status(path, error).type() == fs::file_type::directory;
+  return fs::symlink_status(path, error).type();
 }
 
-bool Exists(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() != fs::file_type::not_found;
-}
+bool IsFolder(const fs::path& path) { return TypeAt(path) == fs::file_type::directory; }
 
 // Puts a staged file in place; a rename replaces whatever file or link is
 // at the target and never writes through it.
@@ -63,22 +65,51 @@ bool PutInPlace(const fs::path& target) {
   return !error;
 }
 
-// Removes a file, never a folder that happens to stand at its name.
-void RemoveFile(const fs::path& target) {
+// Removes a file, never a folder that happens to stand at its name. False
+// when something that is not a folder stays.
+bool RemoveFile(const fs::path& target) {
   std::error_code error;
   if (!IsFolder(target)) fs::remove(target, error);
+  return !error;
 }
 
 // Writes the staged file afresh, never through a link planted at its name:
 // whatever stands there (an earlier staged file of ours, a link) goes first,
 // unless it is a folder.
-bool WriteStaged(const fs::path& staged, std::string_view text) {
-  NewFile written = WriteNewFile(staged, text);
+bool WriteStaged(const fs::path& staged, std::string_view text, std::error_code& error) {
+  NewFile written = WriteNewFile(staged, text, error);
   if (written == NewFile::Taken && !IsFolder(staged)) {
     RemoveFile(staged);
-    written = WriteNewFile(staged, text);
+    written = WriteNewFile(staged, text, error);
   }
   return written == NewFile::Written;
+}
+
+// Carries out a journal a step left standing, then removes it. A staged
+// name that holds anything but a regular file (a link, a folder) is never
+// put in place: only files the game wrote itself may enter its folders.
+void CarryOutJournal(const Folders& folders) {
+  std::string journal;
+  if (ReadWholeFile(JournalFile(folders), journal) == FileState::Read) {
+    for (const std::string& line : SplitLines(journal)) {
+      const std::string_view entry = line;
+      const bool put = entry.starts_with(kPut);
+      if (!put && !entry.starts_with(kRemove)) continue;
+      const auto target = JournalTarget(folders, entry.substr(put ? kPut.size() : kRemove.size()));
+      if (!target) continue;
+      const fs::path staged = StagedName(*target);
+      // A staged file already renamed is simply no longer there.
+      if (put && TypeAt(staged) == fs::file_type::regular) {
+        PutInPlace(*target);
+        continue;
+      }
+      if (!put) RemoveFile(*target);
+      std::error_code error;
+      if (TypeAt(staged) != fs::file_type::not_found) fs::remove(staged, error);
+    }
+  }
+  std::error_code error;
+  fs::remove(JournalFile(folders), error);
 }
 
 // Whether a hidden file is one the game leaves behind while it writes: a
@@ -102,23 +133,48 @@ void RemoveLeftBehind(const Folders& folders) {
 
 }  // namespace
 
-bool FileStep::Write(const fs::path& target, std::string_view text) {
-  if (!WriteStaged(StagedName(target), text)) return false;
-  changes_[target] = std::string(text);
+std::string Describe(const Folders& folders, const Refusal& refusal) {
+  return ShownName(folders, refusal.file) + " could not be " +
+         (refusal.removal ? "removed" : "written") + " (" + refusal.reason + ")";
+}
+
+bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal) {
+  if (refusal_) return false;
+  // A journal an earlier commit had to leave standing is carried out before
+  // this step stages anything over its staged files.
+  if (changes_.empty() && TypeAt(JournalFile(folders_)) != fs::file_type::not_found)
+    CarryOutJournal(folders_);
+  std::error_code error;
+  if (!IsGameFile(folders_, target)) {
+    Refuse(target, "it is no file of the game's folders");
+  } else if (IsFolder(target)) {
+    Refuse(target, ReasonText(std::make_error_code(std::errc::is_a_directory)));
+  } else if (!(removal && changes_.contains(target)) &&
+             !WriteStaged(StagedName(target), removal ? "" : text, error)) {
+    // A removal after a write keeps the written staged file as its mark.
+    Refuse(target, ReasonText(error));
+  }
+  if (refusal_) {
+    refusal_->removal = removal;
+    return false;
+  }
+  changes_[target] = removal ? std::nullopt : std::optional<std::string>(text);
   return true;
 }
 
-void FileStep::Remove(const fs::path& target) {
-  auto change = changes_.find(target);
-  if (change != changes_.end() && change->second) RemoveFile(StagedName(target));
-  changes_[target] = std::nullopt;
+bool FileStep::Write(const fs::path& target, std::string_view text) {
+  return Stage(target, text, false);
 }
+
+bool FileStep::Remove(const fs::path& target) { return Stage(target, "", true); }
 
 bool FileStep::Move(const fs::path& from, const fs::path& to) {
   std::string text;
-  if (Read(from, text) != FileState::Read || !Write(to, text)) return false;
-  Remove(from);
-  return true;
+  return Read(from, text) == FileState::Read && Write(to, text) && Remove(from);
+}
+
+void FileStep::Refuse(const fs::path& target, std::string reason) {
+  if (!refusal_) refusal_ = Refusal{target, std::move(reason)};
 }
 
 FileState FileStep::Read(const fs::path& target, std::string& text) const {
@@ -141,54 +197,46 @@ std::vector<std::string> FileStep::List(const fs::path& folder) const {
   return names;
 }
 
-std::vector<fs::path> FileStep::Commit() {
-  std::vector<fs::path> failed;
-  if (changes_.empty()) return failed;
+std::optional<Refusal> FileStep::Commit() {
+  std::optional<Refusal> refused = refusal_;
+  if (refused || changes_.empty()) {
+    Discard();
+    return refused;
+  }
   std::string journal;
   for (const auto& [target, text] : changes_)
     journal.append(text ? kPut : kRemove).append(JournalName(folders_, target)).append("\r\n");
-  if (!WriteWholeFile(JournalFile(folders_), journal)) {
-    for (const auto& change : changes_) failed.push_back(change.first);
+  if (std::error_code error; !WriteWholeFile(JournalFile(folders_), journal, error)) {
+    refused = Refusal{JournalFile(folders_), ReasonText(error)};
     Discard();
-    return failed;
+    return refused;
   }
+  // From here on the step stands: a change that fails now stays named by the
+  // journal, with its staged file, to be carried out again.
+  bool allInPlace = true;
   for (const auto& [target, text] : changes_) {
     pump_.DoEvents();
-    if (!text)
-      RemoveFile(target);
-    else if (!PutInPlace(target)) {
-      failed.push_back(target);
+    if (text) {
+      allInPlace = PutInPlace(target) && allInPlace;
+    } else {
+      allInPlace = RemoveFile(target) && allInPlace;
       RemoveFile(StagedName(target));
     }
   }
   changes_.clear();
   std::error_code error;
-  fs::remove(JournalFile(folders_), error);
-  return failed;
+  if (allInPlace) fs::remove(JournalFile(folders_), error);
+  return std::nullopt;
 }
 
 void FileStep::Discard() {
-  for (const auto& [target, text] : changes_)
-    if (text) RemoveFile(StagedName(target));
+  for (const auto& change : changes_) RemoveFile(StagedName(change.first));
   changes_.clear();
+  refusal_.reset();
 }
 
 void FinishSteps(const Folders& folders) {
-  std::string journal;
-  if (ReadWholeFile(JournalFile(folders), journal) == FileState::Read) {
-    for (const std::string& line : SplitLines(journal)) {
-      const std::string_view entry = line;
-      const bool put = entry.starts_with(kPut);
-      if (!put && !entry.starts_with(kRemove)) continue;
-      const auto target = JournalTarget(folders, entry.substr(put ? kPut.size() : kRemove.size()));
-      if (!target) continue;
-      // A staged file already renamed is simply no longer there.
-      if (put && Exists(StagedName(*target))) PutInPlace(*target);
-      if (!put) RemoveFile(*target);
-    }
-  }
-  std::error_code error;
-  fs::remove(JournalFile(folders), error);
+  CarryOutJournal(folders);
   RemoveLeftBehind(folders);
 }
 

@@ -1,16 +1,20 @@
 #pragma once
 // A step that changes several of the game's files (a save, a week, the
 // season's end, the league build) changes them all or none, whatever
-// instant the program is ended at.
+// instant the program is ended at and whatever the disk refuses.
 //
-// Each new text is first written under a hidden staged name beside its
-// target (".<name>.new"). Commit then writes a small journal naming every
-// change (Settings/.journal, whole or not at all), renames the staged files
-// into place, carries out the removals, and removes the journal last. A
-// program ended before the journal stands leaves the old files and some
-// staged ones that nothing names; one ended after it leaves a journal that
-// FinishSteps carries out. Either way the next reader finds the old world or
-// the new one, never a mix.
+// Each change is first staged under a hidden name beside its target
+// (".<name>.new"): a new text is written there whole, and a removal leaves
+// an empty file there, which proves its folder can be changed. A change the
+// disk refuses (no space, no permission, a folder in the way) refuses the
+// whole step: nothing of it is ever put in place. Commit then writes a small
+// journal naming every change (Settings/.journal, whole or not at all) and
+// carries the changes out in the journal's order, each staged file renamed
+// over its target and each removal made; the journal goes last. A program
+// ended before the journal stands leaves the old files and some staged ones
+// that nothing names; one ended after it leaves a journal that FinishSteps
+// carries out. Either way the next reader finds the old world or the new
+// one, never a mix.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -24,6 +28,18 @@
 
 namespace store {
 
+// Why a step changed nothing: the first file it could not stage, and the
+// reason, as the system gives it ("no space left on device") or as the game
+// found it.
+struct Refusal {
+  std::filesystem::path file;
+  std::string reason;
+  bool removal = false;
+};
+
+// "Teams/Rank C/C2 Team could not be written (permission denied)".
+std::string Describe(const Folders& folders, const Refusal& refusal);
+
 class FileStep {
  public:
   // The commit lets the screens run between its renames: nothing a screen
@@ -34,16 +50,20 @@ class FileStep {
   // A step never committed changes nothing: its staged files go.
   ~FileStep() { Discard(); }
 
-  // Stages `text` as the next contents of `target`, a file in one of the
-  // game's folders; a later Write or Remove of the same target replaces it.
-  // Returns false, staging nothing, when the staged file cannot be written.
+  // Stages `text` as the next contents of `target`, a visible file right
+  // inside one of the game's seven folders; a later Write or Remove of the
+  // same target replaces it. False when the step is refused, by this write
+  // or an earlier change: every later change is then refused too.
   bool Write(const std::filesystem::path& target, std::string_view text);
-  // Stages the removal of `target`.
-  void Remove(const std::filesystem::path& target);
+  // Stages the removal of `target`; false when the step is refused.
+  bool Remove(const std::filesystem::path& target);
   // Stages a move of a file between folders: its text (as staged, or as on
-  // disk) at `to`, and the removal of `from`. False when `from` cannot be
-  // read whole or `to` cannot be staged; nothing is staged then.
+  // disk) at `to`, and the removal of `from`. False, staging nothing, when
+  // `from` cannot be read whole or the step is refused.
   bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+  // Refuses the step for a reason the caller found: `target` cannot be
+  // given a text the step may write (its other contents would be lost).
+  void Refuse(const std::filesystem::path& target, std::string reason);
 
   // What `target` will hold once the step commits: the staged text, or the
   // file as it is now (Missing for a staged removal).
@@ -53,20 +73,27 @@ class FileStep {
   std::vector<std::string> List(const std::filesystem::path& folder) const;
 
   bool empty() const { return changes_.empty(); }
+  const std::optional<Refusal>& refusal() const { return refusal_; }
 
   // Carries the staged changes out, all or none as far as a program ended
-  // meanwhile is concerned. Returns the targets that could not be put in
-  // place (none normally); every target when the journal cannot be written,
-  // as nothing changes then. The step is empty afterwards.
-  std::vector<std::filesystem::path> Commit();
-  // Drops every staged change.
+  // meanwhile is concerned. Gives the refusal, having changed nothing, when
+  // the step was refused or its journal could not be written. A change that
+  // cannot be put in place once the journal stands leaves the journal, which
+  // the next commit or start-up carries out. The step is empty afterwards.
+  std::optional<Refusal> Commit();
+  // Drops every staged change and any refusal.
   void Discard();
 
  private:
+  // Stages a change at the target's staged name; false, refusing the step,
+  // when the target is no file of the game's or the disk refuses.
+  bool Stage(const std::filesystem::path& target, std::string_view text, bool removal);
+
   const Folders& folders_;
   ui::Pump& pump_;
   // Target -> its new text, or nullopt for a removal.
   std::map<std::filesystem::path, std::optional<std::string>> changes_;
+  std::optional<Refusal> refusal_;
 };
 
 // Carries out the journal of a step that was ended after its journal stood,

@@ -22,4 +22,10 @@ class Folders {
   std::filesystem::path program_;
 };
 
+// A file as the player finds it below the program folder:
+// "Teams/Rank C/C2 Team".
+inline std::string ShownName(const Folders& folders, const std::filesystem::path& file) {
+  return file.lexically_relative(folders.program()).generic_string();
+}
+
 }  // namespace store

@@ -24,20 +24,39 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
 }
 
+// The reason the C library left in errno; an I/O error when it left none.
+std::error_code SystemError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
+
 }  // namespace
 
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text) {
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+                     std::error_code& error) {
+  error.clear();
   // Exclusive creation ("x") fails on anything already at the name, a link
   // included, instead of following it.
   errno = 0;
   std::FILE* out = std::fopen(path.c_str(), "wbx");
-  if (!out) return errno == EEXIST ? NewFile::Taken : NewFile::Failed;
-  bool written = text.empty() || std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  written = std::fclose(out) == 0 && written;
-  if (written) return NewFile::Written;
-  std::error_code error;
-  std::filesystem::remove(path, error);
+  if (!out) {
+    error = SystemError();
+    return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
+  }
+  // A full disk often shows only when the buffer is flushed at the close.
+  errno = 0;
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
+    error = SystemError();
+  errno = 0;
+  if (std::fclose(out) != 0 && !error) error = SystemError();
+  if (!error) return NewFile::Written;
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
   return NewFile::Failed;
+}
+
+std::string ReasonText(const std::error_code& error) {
+  std::string text = error.message();
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && (text.size() < 2 || text[1] > 'Z'))
+    text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
 }
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
@@ -67,26 +86,33 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text) {
-  return detail::WriteWholeFile(path, text, TempName);
+  std::error_code error;
+  return WriteWholeFile(path, text, error);
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view text,
+                    std::error_code& error) {
+  return detail::WriteWholeFile(path, text, TempName, error);
 }
 
 bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view text,
-                            TempNamer namer) {
+                            TempNamer namer, std::error_code& error) {
   // Hidden, so folder listings skip it; in the same folder, so the rename
   // cannot cross file systems. A name already taken is passed over.
   for (int attempt = 0; attempt < 8; ++attempt) {
     const std::filesystem::path temp = namer(path, attempt);
-    const NewFile written = WriteNewFile(temp, text);
+    const NewFile written = WriteNewFile(temp, text, error);
     if (written == NewFile::Taken) continue;
     if (written == NewFile::Failed) return false;  // a missing folder, no room...
     // The rename replaces whatever is at the target's name, a link too,
     // and never writes through it.
-    std::error_code error;
     std::filesystem::rename(temp, path, error);
     if (!error) return true;
-    std::filesystem::remove(temp, error);
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
     return false;
   }
+  error = std::make_error_code(std::errc::file_exists);
   return false;
 }
 

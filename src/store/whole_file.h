@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace store {
 
@@ -37,12 +38,21 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
 // The temporary file gets a fresh name and is created only where nothing is,
 // so nothing planted beside the target (a link) can redirect the write.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
+// The same, giving the system's reason in `error` when it returns false.
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view text,
+                    std::error_code& error);
 
 // Writes `text` into a new file at `path`, created only where nothing is:
 // Taken when anything (a link too) is already there, which is left alone;
-// Failed, leaving nothing behind, when it cannot be written whole.
+// Failed, leaving nothing behind, when it cannot be written whole; `error`
+// then holds the system's reason (no space, no permission...).
 enum class NewFile { Written, Taken, Failed };
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text);
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+                     std::error_code& error);
+
+// The system's reason as a player reads it in a sentence: "no space left on
+// device", "permission denied".
+std::string ReasonText(const std::error_code& error);
 
 namespace detail {
 
@@ -52,7 +62,8 @@ using TempNamer = std::filesystem::path (*)(const std::filesystem::path& target,
 
 // WriteWholeFile with the temporary names given by `namer`, so a test can
 // plant something at a name the write will try.
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view text, TempNamer namer);
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view text, TempNamer namer,
+                    std::error_code& error);
 
 }  // namespace detail
 

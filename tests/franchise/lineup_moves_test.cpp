@@ -133,7 +133,8 @@ TEST_F(LineupMovesTest, AMoveThatCannotBeWrittenIsReportedAndNotMade) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
     EXPECT_EQ(host.boxes[0].text,
-              "Your team file could not be written, so the player stays where he was.");
+              "The player was not moved: Teams/Rank F/F3 Team could not be written (no such file "
+              "or directory). Nothing has changed.");
     EXPECT_EQ(screen.MainList, lead);
     EXPECT_EQ(screen.TrainList, training);
     EXPECT_EQ(screen.MainRoster.items(), leadLines);

@@ -140,7 +140,7 @@ TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
     EXPECT_FALSE(store::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
     EXPECT_TRUE(step.empty()) << name;
   }
-  EXPECT_TRUE(step.Commit().empty());
+  EXPECT_EQ(step.Commit(), std::nullopt);
   EXPECT_EQ(files(), before);
   EXPECT_TRUE(store::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
 }

@@ -263,13 +263,14 @@ TEST_P(UnreadableSaveTest, SettingsFileIsNamedByLoadAndReportedBySave) {
   EXPECT_EQ(screen.NextWeek.caption(), "Week 9");
   EXPECT_EQ(folder.Contents(), before);
 
-  // Its other keys would be lost: a save leaves it and says so.
+  // Its other keys would be lost: the save changes nothing and says why.
   host.boxes.clear();
-  screen.SaveGame();
+  EXPECT_FALSE(screen.SaveGame());
   ASSERT_EQ(host.boxes.size(), 1u);
   EXPECT_EQ(host.boxes[0].text,
-            "The franchise could not be saved completely. Not written:\nsettings.tvl");
-  EXPECT_EQ(folder.Contents()["Settings/settings.tvl"], before.at("Settings/settings.tvl"));
+            "The franchise was not saved: Settings/settings.tvl could not be written (it cannot be "
+            "read, and the settings it holds would be lost). Nothing has changed.");
+  EXPECT_EQ(folder.Contents(), before);
 }
 
 TEST_P(UnreadableSaveTest, TeamFileIsNamedByLoadAndNeverEmptied) {

@@ -48,7 +48,7 @@ TEST_F(FileStepTest, NothingChangesBeforeTheCommitAndEverythingAtIt) {
   EXPECT_EQ(ui::ListFiles(rankF),
             (std::vector<std::string>{"Gone Team", "Moving Team", "Old Team"}));
 
-  EXPECT_EQ(step.Commit(), std::vector<fs::path>{});
+  EXPECT_FALSE(step.Commit());
   EXPECT_TRUE(step.empty());
   EXPECT_EQ(ui::ListFiles(rankF), (std::vector<std::string>{"A Team", "Old Team"}));
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");

@@ -154,7 +154,8 @@ TEST_F(TeamFileTest, ALinkAtTheTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
     std::filesystem::remove(planted);
     std::filesystem::create_symlink(outside, planted);
 
-    EXPECT_EQ(store::detail::WriteWholeFile(team, "new\r\n", c.namer), c.written);
+    std::error_code written;
+    EXPECT_EQ(store::detail::WriteWholeFile(team, "new\r\n", c.namer, written), c.written);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(team)));
     EXPECT_EQ(GameFolder::Read(team), c.written ? "new\r\n" : "old\r\n");
     std::error_code error;
