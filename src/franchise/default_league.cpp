@@ -11,6 +11,7 @@
 #include "franchise/team_creator.h"
 #include "league/random.h"
 #include "league/team_ratings.h"
+#include "league/tuning.h"
 #include "store/file_step.h"
 #include "store/folders.h"
 #include "store/settings_file.h"
@@ -35,6 +36,8 @@ constexpr std::array<const char*, 35> kNicknames = {
     "Robins",  "Sheiks",    "Mariners", "Metropolitans", "Firebirds", "Toros",       "Grizzlies",
     "Devils",  "Maroons",   "Senators", "Wings",         "Jets",      "Ice Cats",    "Freeze"};
 
+using league::kLeagueSize;
+
 struct Band {
   const char* rank;
   int teams;
@@ -42,11 +45,14 @@ struct Band {
   int highest;
 };
 
-// Filled in this order; an Overall of 84 fits no league.
+// Filled in this order; an Overall of 84 fits no league. "Rank F" comes
+// first and is built one short: the user's team makes it whole.
 constexpr Band kBands[] = {
-    {"Rank F", 5, -32768, 80}, {"Rank E", 6, 80, 82}, {"Rank D", 6, 82, 83},
-    {"Rank C", 6, 85, 86},     {"Rank B", 6, 86, 88}, {"Rank A", 6, 88, 32767},
+    {"Rank F", kLeagueSize - 1, -32768, 80}, {"Rank E", kLeagueSize, 80, 82},
+    {"Rank D", kLeagueSize, 82, 83},         {"Rank C", kLeagueSize, 85, 86},
+    {"Rank B", kLeagueSize, 86, 88},         {"Rank A", kLeagueSize, 88, 32767},
 };
+constexpr const Band& kRankF = kBands[0];
 
 // Stages the removal of every team file of the six leagues and of the
 // settings file: the last game goes as a whole with the new league's
@@ -81,17 +87,17 @@ std::string GenerateBandTeam(Startup& startup, franchise::TeamCreator& creator,
 
 void Startup::HighButton4_Click() {
   store::FinishSteps(links_.folders());
-  size_t files = ui::ListFiles(links_.folders().league("Rank F")).size();
+  size_t files = ui::ListFiles(links_.folders().league(kRankF.rank)).size();
   bool build = files == 0;
-  // Five in "Rank F" is a finished build awaiting the user's team, unless a
-  // league above is short: a build the program did not live to finish,
-  // which no franchise may start on.
-  const bool halfBuilt =
-      files == 5 && std::any_of(kBands + 1, std::end(kBands), [&](const Band& band) {
-        return ui::ListFiles(links_.folders().league(band.rank)).size() !=
-               static_cast<size_t>(band.teams);
-      });
-  if (files == 6 || halfBuilt) {
+  // "Rank F" as the build leaves it is a finished build awaiting the user's
+  // team, unless a league above is short: a build the program did not live
+  // to finish, which no franchise may start on.
+  const bool halfBuilt = files == static_cast<size_t>(kRankF.teams) &&
+                         std::any_of(kBands + 1, std::end(kBands), [&](const Band& band) {
+                           return ui::ListFiles(links_.folders().league(band.rank)).size() !=
+                                  static_cast<size_t>(band.teams);
+                         });
+  if (files == kLeagueSize || halfBuilt) {
     ui::Answer answer = host().MessageBox(
         "There is already a loaded game in progress. Would you like to create a new game?\n"
         "Warning: Doing this will delete your last game.",

@@ -7,12 +7,16 @@
 #include <string_view>
 #include <utility>
 
+#include "league/tuning.h"
+
 namespace franchise {
 
 using Fixture = std::pair<int, int>;
-using WeekFixtures = std::array<Fixture, 3>;
+// Every team plays once a week, and meets each of the others once in the
+// table's weeks.
+using WeekFixtures = std::array<Fixture, league::kLeagueSize / 2>;
 
-inline constexpr std::array<WeekFixtures, 5> kFixtureTable = {{
+inline constexpr std::array<WeekFixtures, league::kLeagueSize - 1> kFixtureTable = {{
     {{{2, 1}, {3, 0}, {4, 5}}},
     {{{3, 4}, {0, 1}, {2, 5}}},
     {{{0, 4}, {2, 3}, {1, 5}}},
@@ -24,6 +28,8 @@ inline constexpr std::array<WeekFixtures, 5> kFixtureTable = {{
 // "Off Season", "Draft" or anything else.
 std::optional<int> WeekNumber(std::string_view caption);
 
-inline const WeekFixtures& FixturesOfWeek(int week) { return kFixtureTable[(week - 1) % 5]; }
+inline const WeekFixtures& FixturesOfWeek(int week) {
+  return kFixtureTable[(week - 1) % static_cast<int>(kFixtureTable.size())];
+}
 
 }  // namespace franchise

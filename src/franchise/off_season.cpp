@@ -8,6 +8,7 @@
 #include "league/basic_text.h"
 #include "league/season_results.h"
 #include "league/standings.h"
+#include "league/tuning.h"
 #include "store/team_move.h"
 
 namespace franchise {
@@ -28,8 +29,9 @@ void Franchise::theOffSeason() {
   for (size_t fromTop = 0; fromTop < league::kRanksAToF.size(); ++fromTop) {
     const std::vector<std::string> rows = standings(league::kRanksAToF[fromTop]).items();
     results.winners[fromTop] = rows.size() > 0 ? league::StandingsName(rows[0]) : "";
-    // The sixth row by its place, whatever follows it.
-    results.losers[fromTop] = rows.size() > 5 ? league::StandingsName(rows[5]) : "";
+    // The last row of a full league by its place, whatever follows it.
+    constexpr size_t last = league::kLeagueSize - 1;
+    results.losers[fromTop] = rows.size() > last ? league::StandingsName(rows[last]) : "";
     results.standings[fromTop] = rows;
   }
   // From the bottom up: each league's winner changes places with the loser
