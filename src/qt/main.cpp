@@ -5,6 +5,7 @@
 
 #include "franchise/startup.h"
 #include "game/screens.h"
+#include "qt/folder_lock.h"
 #include "qt/qt_host.h"
 #include "store/file_step.h"
 #include "store/folders.h"
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   store::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
+  // Before any file is touched: another copy may be running on this folder.
+  std::unique_ptr<QLockFile> lock = qtfront::ClaimFolder(folders, host);
+  if (!lock) return 0;
+  host.HoldUntilEnd(std::move(lock));
   // A step the last run did not live to finish is finished, or undone,
   // before anything is read.
   store::FinishSteps(folders);
