@@ -185,6 +185,23 @@ TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
   }
 }
 
+// A winner goes up only when the loser above comes down: a loser whose file
+// cannot be moved keeps both teams in their leagues, and every other change
+// of places still happens.
+TEST_F(OffSeasonTest, AWinnerStaysWhenTheLoserAboveCannotMove) {
+  UserAt("Rank E", 0);
+  GameFolder::Plant(folder.league("Rank D") / "D5 Team", Unreadable::Oversized);
+  screen.theOffSeason();
+  EXPECT_EQ(screen.step().Commit(), std::nullopt);
+  EXPECT_EQ(Folder("Rank E"), (std::set<std::string>{"E0 Team", "E1 Team", "E2 Team", "E3 Team",
+                                                     "E4 Team", "F0 Team"}));
+  EXPECT_EQ(Folder("Rank D"), (std::set<std::string>{"D1 Team", "D2 Team", "D3 Team", "D4 Team",
+                                                     "D5 Team", "C5 Team"}));
+  for (std::string_view rank : league::kRanksFToA)
+    EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << rank;
+  EXPECT_EQ(screen.MyRank.caption(), "Rank E");
+}
+
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
   UserAt("Rank F", 0);
   screen.FillRosters(Roster("F0 Team", 70));

@@ -31,14 +31,18 @@ class SaveLoadTest : public FranchiseTest {
     startup.HighButton5.click();
   }
 
-  // "Load" refused, naming the file, and left the start screen up.
-  void ExpectRefused(const std::string& file) {
+  // "Load" refused, saying `text`, and left the start screen up.
+  void ExpectLoadRefused(const std::string& text) {
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
-    EXPECT_EQ(host.boxes[0].text, "The saved franchise cannot be read: the file " + file +
-                                      " is damaged or cannot be opened. Nothing was loaded.");
+    EXPECT_EQ(host.boxes[0].text, text);
     EXPECT_TRUE(startup.visible());
     EXPECT_FALSE(screen.visible());
+  }
+  // "Load" refused, naming the file it could not read.
+  void ExpectRefused(const std::string& file) {
+    ExpectLoadRefused("The saved franchise cannot be read: the file " + file +
+                      " is damaged or cannot be opened. Nothing was loaded.");
   }
 
   const std::filesystem::path teamFile = folder.league("Rank F") / "F3 Team";
@@ -338,6 +342,26 @@ TEST_F(SaveLoadTest, ATeamFileThePlayerMayNotReadLoadsNothing) {
   screen.SaveGame();
   ::chmod(teamFile.c_str(), 0600);
   EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
+}
+
+// A saved team name that is a path names no team of the player's, even where
+// it leads to a real team file (E1's, of another league): "Load" refuses it.
+TEST_F(SaveLoadTest, ASavedTeamNameThatIsAPathLoadsNothing) {
+  const std::vector<std::string> lead = screen.MainList;
+  for (const std::string name : {"../Rank E/E1 Team", "Rank E/E1 Team", "..", "/etc/hostname"}) {
+    SCOPED_TRACE(name);
+    screen.SaveGame();
+    ASSERT_TRUE(store::WriteSetting(store::Folders(folder.path()), "Team", name));
+    const auto before = folder.Contents();
+    host.boxes.clear();
+    CloseAndLoad();
+    ExpectLoadRefused(
+        "The saved franchise cannot be loaded: the file Settings/settings.tvl names no team the "
+        "game can hold (\"" +
+        name + "\"). Nothing was loaded.");
+    EXPECT_EQ(screen.MainList, lead);
+    EXPECT_EQ(folder.Contents(), before);
+  }
 }
 
 TEST(LoadWithoutSave, RefusesWithAClearMessage) {

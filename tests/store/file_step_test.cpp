@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game_folder.h"
 #include "league_checks.h"
 #include "scripted_host.h"
@@ -152,6 +154,142 @@ TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
   EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
   EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
+// A journal puts in place only a file the game staged itself: anything else
+// at a staged name is removed, and a good file named beside it still lands.
+TEST_F(FileStepTest, AJournalPutsInPlaceOnlyARegularStagedFile) {
+  const fs::path outside = folder.path() / "Outside Team";
+  GameFolder::Write(outside, "Outside GO,GO,99,99,99,99,99,20,N\r\n");
+  struct Kind {
+    const char* what;
+    std::function<void(const fs::path& staged)> plant;
+  };
+  const Kind kinds[] = {
+      {"a link to a file outside", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+      {"a folder", [](const fs::path& at) { GameFolder::Plant(at, Unreadable::Folder); }},
+      {"a named pipe", [](const fs::path& at) { GameFolder::Plant(at, Unreadable::Pipe); }},
+  };
+  for (const Kind& kind : kinds) {
+    const auto before = folder.Contents();
+    kind.plant(rankF / ".Old Team.new");
+    kind.plant(rankF / ".New Team.new");
+    GameFolder::Write(rankE / ".Good Team.new", "good\r\n");
+    GameFolder::Write(folder.settings() / ".journal",
+                      "put Teams/Rank F/Old Team\r\nput Teams/Rank F/New Team\r\n"
+                      "put Teams/Rank E/Good Team\r\n");
+    store::FinishSteps(folders);
+    auto expected = before;
+    expected["Teams/Rank E/Good Team"] = "good\r\n";
+    EXPECT_EQ(folder.Contents(), expected) << kind.what;
+    fs::remove(rankE / "Good Team");
+  }
+}
+
+// A step changes only visible files right inside the game's seven folders:
+// any other target refuses it, staging nothing anywhere, until it is ended.
+TEST_F(FileStepTest, ATargetOutsideTheGamesFoldersRefusesTheStep) {
+  fs::create_directory(rankF / "Sub");
+  const fs::path targets[] = {
+      folder.path() / "Stray Team",
+      folder.path() / "Teams" / "Stray Team",
+      rankF / "Sub" / "Stray Team",
+      rankF / ".." / "Rank E" / "Stray Team",
+      folder.settings() / ".journal",
+      rankF,
+      rankF / "",
+  };
+  store::FileStep step(folders, host);
+  for (const fs::path& target : targets) {
+    SCOPED_TRACE(target);
+    const auto before = folder.Contents();
+    EXPECT_FALSE(step.Write(target, "x\r\n"));
+    ASSERT_TRUE(step.refusal());
+    EXPECT_EQ(step.refusal()->file, target);
+    EXPECT_FALSE(step.Write(rankF / "Old Team", "new\r\n"));
+    EXPECT_EQ(folder.Contents(), before);
+    const auto refused = step.Commit();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->file, target);
+    EXPECT_EQ(folder.Contents(), before);
+
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    EXPECT_FALSE(step.Commit());
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+    GameFolder::Write(rankF / "Old Team", "old\r\n");
+  }
+  // Dropping a refused step frees it as a commit does.
+  EXPECT_FALSE(step.Write(folder.path() / "Stray Team", "x\r\n"));
+  step.Discard();
+  EXPECT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+}
+
+// One change the disk refuses refuses the step: none of the good ones staged
+// before it reach the disk, and the player is told which file and why.
+TEST_F(FileStepTest, OneRefusedChangeCommitsNothing) {
+  fs::create_directory(rankF / "X");
+  struct Case {
+    bool removal;
+    const char* told;
+  };
+  for (Case c : {Case{false, "Teams/Rank F/X could not be written (is a directory)"},
+                 Case{true, "Teams/Rank F/X could not be removed (is a directory)"}}) {
+    const auto before = folder.Contents();
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
+    ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+    ASSERT_TRUE(step.Move(rankF / "Moving Team", rankE / "Moving Team"));
+    EXPECT_FALSE(c.removal ? step.Remove(rankF / "X") : step.Write(rankF / "X", "x\r\n"));
+    const auto refused = step.Commit();
+    ASSERT_TRUE(refused) << c.told;
+    EXPECT_EQ(refused->file, rankF / "X");
+    EXPECT_EQ(refused->reason, "is a directory");
+    EXPECT_EQ(store::Describe(folders, *refused), c.told);
+    EXPECT_EQ(folder.Contents(), before) << c.told;
+  }
+}
+
+// A change that cannot be put in place once the journal stands leaves the
+// journal and its staged file: the next start-up carries it out, or the next
+// step before it stages anything.
+TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
+  struct Case {
+    const char* what;
+    std::function<void()> carryOut;
+  };
+  const Case cases[] = {
+      {"at start-up", [&] { store::FinishSteps(folders); }},
+      {"by the next step",
+       [&] {
+         store::FileStep next(folders, host);
+         ASSERT_TRUE(next.Write(rankE / "B Team", "b\r\n"));
+         EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");  // before it commits
+         EXPECT_FALSE(next.Commit());
+         EXPECT_EQ(GameFolder::Read(rankE / "B Team"), "b\r\n");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+    // A folder no rename can replace takes the target's place meanwhile.
+    fs::remove(rankF / "Old Team");
+    fs::create_directory(rankF / "Old Team");
+    GameFolder::Write(rankF / "Old Team" / "inside", "x");
+    EXPECT_FALSE(step.Commit());
+    EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
+    EXPECT_EQ(HiddenFiles(folder.path()),
+              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_EQ(GameFolder::Read(rankF / ".Old Team.new"), "new\r\n");
+
+    fs::remove_all(rankF / "Old Team");
+    c.carryOut();
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+    EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+  }
 }
 
 }  // namespace
