@@ -193,6 +193,8 @@ TEST_P(BadFilesTest, AClearWordOrASensibleDefaultAndNoOtherFileChanged) {
   }
 }
 
+// The folder's real mode, where the tests do not run as root; the refused
+// steps' tests show the same through a refusing C library for everyone.
 TEST_F(BadFilesTest, ALeagueFolderThatCannotBeWrittenKeepsItsTeamsAsTheyWere) {
   if (geteuid() == 0) GTEST_SKIP() << "the folder's mode cannot stop root from writing";
   const fs::path rankF = folder.league("Rank F");
@@ -202,7 +204,11 @@ TEST_F(BadFilesTest, ALeagueFolderThatCannotBeWrittenKeepsItsTeamsAsTheyWere) {
   game::Screens again(fresh, store::Folders(folder.path()));
   again.startup().HighButton5_Click();
   SeasonPlayer player(again, fresh);
-  EXPECT_TRUE(player.Step());
+  EXPECT_FALSE(player.Step());
+  ASSERT_EQ(fresh.boxTexts().size(), 1u);
+  EXPECT_NE(fresh.boxTexts()[0].find("(permission denied). Nothing has changed."),
+            std::string::npos)
+      << fresh.boxTexts()[0];
   fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(GameFolder::Read(rankF / "F1 Team"), team);
   EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
