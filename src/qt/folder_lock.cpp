@@ -16,12 +16,13 @@ constexpr char kAlreadyRunning[] =
 // Takes the lock, or takes it over from a copy that has died.
 bool Take(QLockFile& lock) {
   if (lock.tryLock(0)) return true;
-  // A copy killed between making the lock file and writing itself into it
-  // leaves a file that names no owner, which Qt never counts as stale. Qt
-  // removes it only under the file's own lock, which a live owner takes as
-  // it makes the file.
-  return lock.error() == QLockFile::LockFailedError &&
-         !lock.getLockInfo(nullptr, nullptr, nullptr) && lock.removeStaleLockFile() &&
+  // Qt counts a lock as held while a process of the game's name has the
+  // number the file names: a copy killed before it wrote itself in leaves a
+  // file that names nobody, and a killed copy's number may since have gone
+  // to a copy of the game on another folder. What proves a live owner is the
+  // file's own system lock, which the owner holds for its whole run; Qt
+  // removes the file only when nobody holds it.
+  return lock.error() == QLockFile::LockFailedError && lock.removeStaleLockFile() &&
          lock.tryLock(0);
 }
 

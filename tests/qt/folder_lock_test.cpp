@@ -71,18 +71,35 @@ TEST(FolderLock, ASecondCopyIsToldAndTheFirstKeepsTheFolder) {
   EXPECT_FALSE(fs::exists(LockFile(folder)));
 }
 
+// Whether the process it names has gone, or its number has since gone to a
+// copy of the game on another folder, a killed copy's lock is taken over.
 TEST(FolderLock, ALockLeftByAKilledCopyIsTakenOver) {
-  test::GameFolder folder;
-  OtherCopy killed(folder);
-  ASSERT_TRUE(killed.Holds());
-  killed.Kill();
-  ASSERT_TRUE(fs::exists(LockFile(folder)));
-  test::ScriptedHost host;
-  const std::unique_ptr<QLockFile> lock = qtfront::ClaimFolder(store::Folders(folder.path()), host);
-  ASSERT_NE(lock, nullptr);
-  EXPECT_TRUE(lock->isLocked());
-  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
-  EXPECT_EQ(LockOwner(folder), QCoreApplication::applicationPid());
+  for (bool numberReused : {false, true}) {
+    SCOPED_TRACE(numberReused ? "its process number reused" : "its process gone");
+    test::GameFolder folder;
+    OtherCopy killed(folder);
+    ASSERT_TRUE(killed.Holds());
+    killed.Kill();
+    ASSERT_TRUE(fs::exists(LockFile(folder)));
+    test::GameFolder elsewhere;
+    OtherCopy other(elsewhere);
+    ASSERT_TRUE(other.Holds());
+    if (numberReused) {
+      // The lock file's first line is its owner's process number.
+      std::string text = test::GameFolder::Read(LockFile(folder));
+      text.replace(0, text.find('\n'), std::to_string(other.pid()));
+      test::GameFolder::Write(LockFile(folder), text);
+      ASSERT_EQ(LockOwner(folder), other.pid());
+    }
+    test::ScriptedHost host;
+    const std::unique_ptr<QLockFile> lock =
+        qtfront::ClaimFolder(store::Folders(folder.path()), host);
+    ASSERT_NE(lock, nullptr);
+    EXPECT_TRUE(lock->isLocked());
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
+    EXPECT_EQ(LockOwner(folder), QCoreApplication::applicationPid());
+    EXPECT_TRUE(other.End());
+  }
 }
 
 // A lock file that names no owner: left by a copy killed before it wrote
