@@ -217,7 +217,6 @@ class Franchise : public ui::Form {
   bool StageList(const std::vector<std::string>& list, const std::filesystem::path& file);
   // "<undone>: <file> could not be written (<reason>). Nothing has changed."
   void ReportRefused(const std::string& undone, const store::Refusal& refusal);
-  void ReportUnsaved(const std::vector<std::string>& failed);
   // Reads a roster as the step under way will leave it.
   bool LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path);
   // Puts the saved standings back row by row; gives the leagues repaired.

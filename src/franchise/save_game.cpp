@@ -68,7 +68,9 @@ bool Franchise::SaveGame() {
   if (linesStaged)
     ui::Inform(host(), "File saved!");
   else
-    ReportUnsaved({"the team file of " + TeamName.caption()});
+    ui::Refuse(host(),
+               "The franchise could not be saved completely. Not written:\nthe team file of " +
+                   TeamName.caption());
   return true;
 }
 
@@ -94,13 +96,6 @@ bool Franchise::StageList(const std::vector<std::string>& list, const std::files
 void Franchise::ReportRefused(const std::string& undone, const store::Refusal& refusal) {
   ui::Refuse(host(),
              undone + ": " + store::Describe(links_.folders(), refusal) + ". Nothing has changed.");
-}
-
-void Franchise::ReportUnsaved(const std::vector<std::string>& failed) {
-  if (failed.empty()) return;
-  std::string text = "The franchise could not be saved completely. Not written:";
-  for (const std::string& name : failed) text += "\n" + name;
-  ui::Refuse(host(), text);
 }
 
 }  // namespace franchise
