@@ -3,6 +3,7 @@
 // implements it, so the draft never names the franchise screen.
 #include <string>
 
+#include "store/file_step.h"
 #include "store/folders.h"
 #include "ui/host.h"
 
@@ -21,6 +22,12 @@ class DraftLinks {
   virtual FSelectDraft& selectDraft() = 0;
   // The caption of the franchise screen's TeamName: the user's team.
   virtual std::string FranchiseTeamName() = 0;
+  // The draft's end: the next season's position joins the draft's step, so
+  // the disk holds the season's end until the drafted rosters stand.
+  virtual void StageNewSeason(store::FileStep& step) = 0;
+  // After a draft the disk refused: the screens show the position on disk
+  // again, the season's end from which the draft is run again.
+  virtual void GoBackToDraft() = 0;
   // "New Season": the franchise takes over from the draft.
   virtual void StartNewSeason() = 0;
 };

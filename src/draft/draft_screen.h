@@ -68,7 +68,7 @@ class FDraft : public ui::Form {
   // Fills every pool with twenty new prospects, best first.
   void FillPools();
   // The whole draft, "Rank A" first, each league's last listed team first.
-  // Gives the refusal when the disk refused a team file: the draft then
+  // Gives the refusal when the disk refused a file of it: the draft then
   // stops at once and changes nothing, so it can be run again.
   std::optional<store::Refusal> RunDraft();
   // Puts a released player back into his pool, in Overall order.

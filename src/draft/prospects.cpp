@@ -38,10 +38,10 @@ void FResults::Command1_Click() {
   Hide();
   const std::optional<store::Refusal> refused = draft.RunDraft();
   if (!refused) return;
-  // Nothing of the draft reached the disk: back to this screen, from which
-  // it can be run again.
-  Show();
+  // Nothing of the draft reached the disk: back to this screen as the disk
+  // holds it, from which the draft can be run again.
   draft.Hide();
+  links_.GoBackToDraft();
   ui::Refuse(host(), "The draft was not saved: " + store::Describe(links_.folders(), *refused) +
                          ". The teams are as they were before it; press \"Draft\" to run it "
                          "again.");

@@ -22,7 +22,8 @@ std::optional<store::Refusal> FDraft::RunDraft() {
   Command1.setEnabled(false);
   waitingForPick_ = false;
   // Every roster of the draft is staged and reaches the disk as a whole at
-  // its end: a program ended midway finds the teams as they were before it.
+  // its end, with the next season's position: a program ended midway finds
+  // the season's end as it was before the draft, and runs the draft again.
   store::FileStep draft(links_.folders(), host());
   for (std::string_view rank : league::kRanksAToF) {
     CurRank.setCaption(std::string(rank));
@@ -49,6 +50,7 @@ std::optional<store::Refusal> FDraft::RunDraft() {
       host().DoEvents();
     }
   }
+  links_.StageNewSeason(draft);
   if (std::optional<store::Refusal> refused = draft.Commit()) return refused;
   Command1.setEnabled(true);
   return std::nullopt;

@@ -77,6 +77,12 @@ void Franchise::ReloadUserRoster() {
   ShowTeamFigures(tempList);
 }
 
+void Franchise::StageNewSeason(store::FileStep& step) {
+  LoadNewTeams();
+  NextWeek.setCaption("Week 1");
+  StagePosition(step);
+}
+
 void Franchise::NewSeason() {
   {
     // No week may start before the new season's save: the save follows
@@ -89,7 +95,7 @@ void Franchise::NewSeason() {
     Show();
   }
   // A refused save leaves the position on screen as the disk holds it: the
-  // season's end and the draft have committed it already.
+  // draft's end has committed it already.
   SaveGame();
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "league/season_results.h"
 #include "store/file_step.h"
 #include "store/folders.h"
 #include "ui/disabled_while.h"
@@ -138,12 +139,27 @@ class Franchise : public ui::Form {
   // The saved franchise read back into the screen. When the user's team file
   // cannot be read whole, or holds no player, nothing is put on the screen
   // and that file is given back as `damaged`; `repaired` names the leagues
-  // whose saved standings had to be repaired.
+  // whose saved standings had to be repaired, `unreadTeams` the other
+  // teams' files that cannot be read whole. A season saved at its end,
+  // before the draft, keeps its final standings as saved.
   struct Restored {
     std::optional<std::filesystem::path> damaged;
     std::vector<std::string> repaired;
+    std::vector<std::filesystem::path> unreadTeams;
   };
   Restored Restore();
+  // Whether the franchise as read back owes its season's draft.
+  bool DraftOwed() const { return NextWeek.caption() == "Draft"; }
+  // The results screen of the season's end the franchise was saved at, from
+  // which the draft goes on; the franchise screen stays hidden meanwhile.
+  void ResumeDraft();
+  // After a draft the disk refused: the season's end as the disk holds it,
+  // or the start screen when that position no longer loads.
+  void GoBackToDraft();
+  // The draft's end: the next season's leagues and fresh standings at
+  // "Week 1", staged in the draft's step so that they reach the disk with
+  // the drafted rosters.
+  void StageNewSeason(store::FileStep& step);
   // After the draft: the next season's leagues, fresh standings, the user's
   // roster and week-1 opponent, shown and saved.
   void NewSeason();
@@ -174,6 +190,9 @@ class Franchise : public ui::Form {
   void TrainThem(std::vector<std::string>& theTeam, const std::filesystem::path& SaveTo);
   // Promotion, relegation, the champion and the results screen.
   void theOffSeason();
+  // Each league's winner and loser, the champion and the standings, as the
+  // standings lists stand.
+  league::SeasonResults FinalResults();
 
   void HighButton1_Click();
   void HighButton2_Click();
@@ -213,14 +232,17 @@ class Franchise : public ui::Form {
   // Keeps the newest results, as many as league::kAlertsKept.
   void TrimAlerts();
   // Stages the position: the settings, the six standings and the results.
-  void StagePosition();
-  bool StageList(const std::vector<std::string>& list, const std::filesystem::path& file);
+  void StagePosition(store::FileStep& step);
+  bool StageList(store::FileStep& step, const std::vector<std::string>& list,
+                 const std::filesystem::path& file);
   // "<undone>: <file> could not be written (<reason>). Nothing has changed."
   void ReportRefused(const std::string& undone, const store::Refusal& refusal);
   // Reads a roster as the step under way will leave it.
   bool LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path);
   // Puts the saved standings back row by row; gives the leagues repaired.
   std::vector<std::string> RestoreStandings();
+  // The files of the listed teams that cannot be read whole.
+  std::vector<std::filesystem::path> UnreadTeams();
   void BuildLeagueLists(bool findUserTeam);
   // Stages the user's team file through tempList: the lead line, then the
   // training line. Returns whether it was staged: never over a roster that

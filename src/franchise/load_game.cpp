@@ -39,6 +39,21 @@ std::string Listed(const std::vector<std::string>& names) {
   return text;
 }
 
+// Names the other teams' files that cannot be read whole, and what becomes
+// of those teams: their files are never written over with what was read.
+std::string UnreadTeamsText(const store::Folders& folders,
+                            const std::vector<std::filesystem::path>& files) {
+  std::vector<std::string> names;
+  for (const std::filesystem::path& file : files) names.push_back(store::ShownName(folders, file));
+  if (names.size() == 1)
+    return "The team file " + names[0] +
+           " cannot be read whole. It is left as it is: that team plays with the players that "
+           "can be read, and it neither trains nor drafts.";
+  return "The team files " + Listed(names) +
+         " cannot be read whole. They are left as they are: those teams play with the players "
+         "that can be read, and they neither train nor draft.";
+}
+
 }  // namespace
 
 void Startup::HighButton5_Click() {
@@ -57,9 +72,9 @@ void Startup::HighButton5_Click() {
     return;
   }
   // A week the season does not have could never be played on: every "Begin"
-  // would pass over it.
+  // would pass over it. "Draft" is a season's end whose draft is owed.
   if (const std::string week = store::ReadSetting(folders, "Week");
-      !WeekNumber(week) && week != "Off Season") {
+      !WeekNumber(week) && week != "Off Season" && week != "Draft") {
     ui::Refuse(host(), CannotLoad(folders, "names no week of the season", week));
     return;
   }
@@ -78,11 +93,16 @@ void Startup::HighButton5_Click() {
   }
   ShowFranchiseMenu(false);
   Hide();
-  franchise.Show();
+  if (franchise.DraftOwed())
+    franchise.ResumeDraft();
+  else
+    franchise.Show();
   if (!restored.repaired.empty())
     ui::Inform(host(), "The standings of " + Listed(restored.repaired) +
                            " were damaged and have been repaired: each team keeps its first "
                            "saved row, and a team without one starts at (0-0-0).");
+  if (!restored.unreadTeams.empty())
+    ui::Inform(host(), UnreadTeamsText(folders, restored.unreadTeams));
 }
 
 Franchise::Restored Franchise::Restore() {
@@ -101,7 +121,7 @@ Franchise::Restored Franchise::Restore() {
   const auto teamFile = TeamFilePath(folders, rank, team);
   std::vector<std::string> roster;
   if (!teamFile || !store::LoadTeam(host(), roster, *teamFile) || roster.empty())
-    return {teamFile.value_or(folders.league(rank) / team), {}};
+    return {teamFile.value_or(folders.league(rank) / team), {}, {}};
 
   for (size_t i = 0; i < saved.size(); ++i) (this->*kSavedCaptions[i].label).setCaption(saved[i]);
   LoadNewTeams();
@@ -111,7 +131,18 @@ Franchise::Restored Franchise::Restore() {
   Alerts.setItems(std::move(alerts));
   ReloadUserRoster();
   GetNextWeek();
-  return {std::nullopt, repaired};
+  return {std::nullopt, repaired, UnreadTeams()};
+}
+
+std::vector<std::filesystem::path> Franchise::UnreadTeams() {
+  std::vector<std::filesystem::path> unread;
+  for (std::string_view rank : league::kRanksFToA)
+    for (const std::string& team : leagueList(rank)) {
+      const std::filesystem::path file = links_.folders().league(rank) / team;
+      std::vector<std::string> roster;
+      if (!store::LoadTeam(host(), roster, file)) unread.push_back(file);
+    }
+  return unread;
 }
 
 std::vector<std::string> Franchise::RestoreStandings() {
@@ -120,6 +151,13 @@ std::vector<std::string> Franchise::RestoreStandings() {
     std::vector<std::string> read;
     // A file that cannot be read at all leaves every team a fresh row.
     bool damaged = !store::LoadSettingsList(host(), links_.folders(), read, StandingsFile(rank));
+    // A season's end saved before its draft keeps its final rows as saved:
+    // they name the teams as they played, before the moves, for the results
+    // screen; the draft's end stages fresh ones.
+    if (DraftOwed()) {
+      standings(rank).setItems(std::move(read));
+      continue;
+    }
     bool dropped = false;
     standings(rank).setItems(league::OwnRows(read, leagueList(rank), dropped));
     if (damaged || dropped) repaired.emplace_back(rank);

@@ -5,10 +5,9 @@
 
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/startup.h"
 #include "league/basic_text.h"
 #include "league/season_results.h"
-#include "league/standings.h"
-#include "league/tuning.h"
 #include "store/team_move.h"
 
 namespace franchise {
@@ -24,21 +23,11 @@ std::string PlusOne(const std::string& caption) {
 }  // namespace
 
 void Franchise::theOffSeason() {
-  league::SeasonResults results;
-  // "Rank A" first in the results; the rows are the final standings.
-  for (size_t fromTop = 0; fromTop < league::kRanksAToF.size(); ++fromTop) {
-    const std::vector<std::string> rows = standings(league::kRanksAToF[fromTop]).items();
-    results.winners[fromTop] = rows.size() > 0 ? league::StandingsName(rows[0]) : "";
-    // The last row of a full league by its place, whatever follows it.
-    constexpr size_t last = league::kLeagueSize - 1;
-    results.losers[fromTop] = rows.size() > last ? league::StandingsName(rows[last]) : "";
-    results.standings[fromTop] = rows;
-  }
+  const league::SeasonResults results = FinalResults();
   // From the bottom up: each league's winner changes places with the loser
   // of the league above.
   for (size_t above = league::kRanksAToF.size() - 1; above-- > 0;)
     Exchange(results.winners[above + 1], results.losers[above], above);
-  results.champion = results.winners[0];
   if (TeamName.caption() == results.champion) {
     ui::Inform(host(), "Congrats! You are the best in all the leagues!");
     Champion.setCaption(PlusOne(Champion.caption()));
@@ -46,6 +35,26 @@ void Franchise::theOffSeason() {
   Season.setCaption(PlusOne(Season.caption()));
   NextWeek.setCaption("Draft");
   links_.ShowResults(results);
+}
+
+void Franchise::ResumeDraft() {
+  links_.ShowResults(FinalResults());
+  links_.AllowDraft();
+  // As the season's end leaves it: the week that follows the draft.
+  NextWeek.setCaption("Week 1");
+}
+
+void Franchise::GoBackToDraft() {
+  if (!Restore().damaged) return ResumeDraft();
+  links_.CloseResults();
+  links_.startup().Show();
+}
+
+league::SeasonResults Franchise::FinalResults() {
+  std::array<std::vector<std::string>, 6> rows;
+  for (size_t fromTop = 0; fromTop < rows.size(); ++fromTop)
+    rows[fromTop] = standings(league::kRanksAToF[fromTop]).items();
+  return league::ResultsOf(std::move(rows));
 }
 
 void Franchise::Exchange(const std::string& up, const std::string& down, size_t above) {

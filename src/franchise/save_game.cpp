@@ -37,7 +37,7 @@ bool Franchise::StageLines(const std::vector<std::string>& lead,
   }
   // A roster that was not read whole is never written over its file.
   auto teamFile = userTeamFile();
-  return !rosterPartial_ && teamFile && StageList(tempList, *teamFile);
+  return !rosterPartial_ && teamFile && StageList(step_, tempList, *teamFile);
 }
 
 void Franchise::HighButton3_Click() { SaveGame(); }
@@ -54,7 +54,7 @@ bool Franchise::SaveGame() {
     ui::DisabledWhile busy = WeekJob();
     // The lines first: they are copied as they stand before the screens run.
     linesStaged = StageLines(MainList, TrainList);
-    StagePosition();
+    StagePosition(step_);
     refused = step_.Commit();
   }
   // The boxes stand over the screen as it is: nothing runs behind them. The
@@ -74,23 +74,24 @@ bool Franchise::SaveGame() {
   return true;
 }
 
-void Franchise::StagePosition() {
+void Franchise::StagePosition(store::FileStep& step) {
   const store::Folders& folders = links_.folders();
   std::vector<store::Setting> settings;
   for (const SavedCaption& saved : kSavedCaptions)
     settings.emplace_back(saved.key, (this->*saved.label).caption());
   if (const std::optional<std::string> text = store::SettingsText(folders, settings))
-    step_.Write(store::SettingsFile(folders), *text);
+    step.Write(store::SettingsFile(folders), *text);
   else
-    step_.Refuse(store::SettingsFile(folders),
-                 "it cannot be read, and the settings it holds would be lost");
+    step.Refuse(store::SettingsFile(folders),
+                "it cannot be read, and the settings it holds would be lost");
   for (std::string_view rank : league::kRanksFToA)
-    StageList(standings(rank).items(), folders.settings() / StandingsFile(rank));
-  StageList(Alerts.items(), folders.settings() / "Alerts.tvl");
+    StageList(step, standings(rank).items(), folders.settings() / StandingsFile(rank));
+  StageList(step, Alerts.items(), folders.settings() / "Alerts.tvl");
 }
 
-bool Franchise::StageList(const std::vector<std::string>& list, const std::filesystem::path& file) {
-  return step_.Write(file, store::ListText(host(), list));
+bool Franchise::StageList(store::FileStep& step, const std::vector<std::string>& list,
+                          const std::filesystem::path& file) {
+  return step.Write(file, store::ListText(host(), list));
 }
 
 void Franchise::ReportRefused(const std::string& undone, const store::Refusal& refusal) {

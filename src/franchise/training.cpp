@@ -50,7 +50,7 @@ void Franchise::TrainThem(std::vector<std::string>& theTeam, const std::filesyst
   // The user's lines stay as the user set them; the team is told by its own
   // name, never by a part of the path.
   if (SaveTo.filename().string() != TeamName.caption()) league::SetLines(host(), theTeam);
-  StageList(theTeam, SaveTo);
+  StageList(step_, theTeam, SaveTo);
 }
 
 }  // namespace franchise

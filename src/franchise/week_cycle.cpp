@@ -49,7 +49,8 @@ void Franchise::HighButton1_Click() {
     PlayWeek(*week);
   else if (seasonEnds)
     EndSeason();
-  if (NextWeek.caption() == "Draft") NextWeek.setCaption("Week 1");
+  else if (NextWeek.caption() == "Draft")
+    NextWeek.setCaption("Week 1");
   if (const std::optional<store::Refusal> refused = FinishStep()) {
     // The screens never run ahead of the disk: a simulation stops here, and
     // the player is told once, over the position as it stands.
@@ -59,7 +60,11 @@ void Franchise::HighButton1_Click() {
     ReportRefused(undone, *refused);
     return;
   }
-  if (seasonEnds) links_.AllowDraft();
+  if (!seasonEnds) return;
+  // The disk holds the season's end as "Draft", with the final standings:
+  // a program ended before the draft's end comes back to the results.
+  NextWeek.setCaption("Week 1");
+  links_.AllowDraft();
 }
 
 void Franchise::PlayWeek(int week) {
@@ -71,29 +76,29 @@ void Franchise::PlayWeek(int week) {
     if (!step_.refusal()) PlayGame(one, two, std::string(1, rank));
   });
   NextWeek.setCaption(week < 10 ? "Week " + std::to_string(week + 1) : "Off Season");
-}
-
-void Franchise::EndSeason() {
-  SimMode = false;
-  Command5.setVisible(false);
-  // The moves are staged with the new season's position: a program ended
-  // midway comes back to the off season with nobody moved.
-  theOffSeason();
-  Hide();
-  // The league lists follow the moves at once, so the position committed
-  // below is one a later "Load" can continue from.
-  LoadNewTeams();
-}
-
-std::optional<store::Refusal> Franchise::FinishStep() {
+  // Sorted once, after the week: the sort may swap rows level on wins and
+  // losses, so the final standings are left as the season's end read them,
+  // and as the results screen shows them again after a "Load".
   for (std::string_view rank : league::kRanksFToA) {
     std::vector<std::string> rows = standings(rank).items();
     league::SortStandings(rows);
     standings(rank).setItems(std::move(rows));
   }
+}
+
+void Franchise::EndSeason() {
+  SimMode = false;
+  Command5.setVisible(false);
+  // The moves are staged with the position "Draft" and the final standings:
+  // a program ended midway comes back to the off season with nobody moved.
+  theOffSeason();
+  Hide();
+}
+
+std::optional<store::Refusal> Franchise::FinishStep() {
   // Trimmed before the commit, so the results saved are those shown.
   TrimAlerts();
-  StagePosition();
+  StagePosition(step_);
   std::optional<store::Refusal> refused = step_.Commit();
   Timer1.setEnabled(false);
   Label18.setVisible(false);

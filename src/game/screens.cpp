@@ -69,6 +69,10 @@ draft::FSelectDraft& Screens::selectDraft() {
   return *selectDraft_;
 }
 
+void Screens::StageNewSeason(store::FileStep& step) { franchise().StageNewSeason(step); }
+
+void Screens::GoBackToDraft() { franchise().GoBackToDraft(); }
+
 void Screens::StartNewSeason() { franchise().NewSeason(); }
 
 void Screens::ShowResults(const league::SeasonResults& season) {

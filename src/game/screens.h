@@ -50,6 +50,8 @@ class Screens : public franchise::FranchiseLinks,
   void ShowFranchiseScreen() override;
 
   // What the draft hands back.
+  void StageNewSeason(store::FileStep& step) override;
+  void GoBackToDraft() override;
   void StartNewSeason() override;
 
  private:

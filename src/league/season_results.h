@@ -15,4 +15,8 @@ struct SeasonResults {
   std::array<std::vector<std::string>, 6> standings;
 };
 
+// The results the final standings decide, "Rank A" first: the same whether
+// the season has just ended or a saved season's end is read back.
+SeasonResults ResultsOf(std::array<std::vector<std::string>, 6> standings);
+
 }  // namespace league

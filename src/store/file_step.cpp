@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "store/file_fields.h"
 #include "ui/controls.h"
@@ -212,9 +213,12 @@ std::optional<Refusal> FileStep::Commit() {
     return refused;
   }
   // From here on the step stands: a change that fails now stays named by the
-  // journal, with its staged file, to be carried out again.
+  // journal, with its staged file, to be carried out again. The step lets go
+  // of its changes first, so that nothing discards a staged file the journal
+  // names, even when the program ends in the midst of the renames.
+  const auto changes = std::exchange(changes_, {});
   bool allInPlace = true;
-  for (const auto& [target, text] : changes_) {
+  for (const auto& [target, text] : changes) {
     pump_.DoEvents();
     if (text) {
       allInPlace = PutInPlace(target) && allInPlace;
@@ -223,7 +227,6 @@ std::optional<Refusal> FileStep::Commit() {
       RemoveFile(StagedName(target));
     }
   }
-  changes_.clear();
   std::error_code error;
   if (allInPlace) fs::remove(JournalFile(folders_), error);
   return std::nullopt;

@@ -41,6 +41,12 @@ constexpr char kBinaryTeam[] = "\0\xff\x01,\x80\r\n\0,,,,,,,,\xfe";
 
 constexpr const char* kSettingsCannotBeRead =
     "The saved franchise cannot be read: the file Settings/settings.tvl is damaged";
+constexpr const char* kUsersTeamCannotBeRead =
+    "The saved franchise cannot be read: the file Teams/Rank F/F3 Team";
+// A computer team's file is named, and left as it is.
+constexpr const char* kTeamCannotBeRead =
+    "The team file Teams/Rank F/F1 Team cannot be read whole. It is left as it is: that team "
+    "plays with the players that can be read, and it neither trains nor drafts.";
 
 const Damage kDamages[] = {
     // Only a settings file that is not there at all means no franchise was
@@ -76,14 +82,17 @@ const Damage kDamages[] = {
      [](auto f) { Replace(f, "(0-0-0) E2 Team", "0-0-0 E2 Team,,(x"); },
      "The standings of Rank E were damaged and have been repaired", true},
     {"UsersTeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F3 Team",
-     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); },
-     "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
+     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, kUsersTeamCannotBeRead},
     {"TeamWithTenFieldsOnALine", Flow::Load, "Teams/Rank F/F1 Team",
-     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, ""},
+     [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, kTeamCannotBeRead},
+    {"UsersTeamWithEightFieldsOnALine", Flow::Load, "Teams/Rank F/F3 Team",
+     [](auto f) { Replace(f, ",N\r\n", "\r\n"); }, kUsersTeamCannotBeRead},
+    {"TeamWithEightFieldsOnALine", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { Replace(f, ",N\r\n", "\r\n"); }, kTeamCannotBeRead},
     {"TeamWithTenFieldsOnALineSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
      [](auto f) { Replace(f, ",N\r\n", ",N,N\r\n"); }, ""},
     {"TeamOfBinaryBytes", Flow::Load, "Teams/Rank F/F1 Team",
-     [](auto f) { Put(f, std::string(kBinaryTeam, sizeof kBinaryTeam - 1)); }, ""},
+     [](auto f) { Put(f, std::string(kBinaryTeam, sizeof kBinaryTeam - 1)); }, kTeamCannotBeRead},
     {"TeamOfBinaryBytesSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
      [](auto f) { Put(f, std::string(kBinaryTeam, sizeof kBinaryTeam - 1)); }, ""},
     {"TeamWithCrOnlyLineEnds", Flow::Load, "Teams/Rank F/F1 Team",
@@ -92,10 +101,11 @@ const Damage kDamages[] = {
     {"TeamWithCrOnlyLineEndsSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
      [](auto f) { Put(f, std::regex_replace(GameFolder::Read(f), std::regex("\r\n"), "\r")); }, ""},
     {"TeamWithALineOfTenMegabytes", Flow::Load, "Teams/Rank F/F1 Team",
-     [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); }, ""},
+     [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
+     kTeamCannotBeRead},
     {"UsersTeamWithALineOfTenMegabytes", Flow::Load, "Teams/Rank F/F3 Team",
      [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
-     "The saved franchise cannot be read: the file Teams/Rank F/F3 Team"},
+     kUsersTeamCannotBeRead},
     {"TeamWithALineOfTenMegabytesSingleGame", Flow::SingleGame, "Teams/Rank F/F1 Team",
      [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
      "Please select a vistor team!"},

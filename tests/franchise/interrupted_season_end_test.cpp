@@ -1,9 +1,11 @@
-// A program ended in the midst of the season's end, after some teams have
-// moved and before the new season is saved: "Load" must come back to a
-// position from which the game finishes the season's end, each team moving
-// once, and leaves six teams in every league.
+// A program ended in the midst of the season's end, or after it and before
+// the draft: "Load" must come back to a position from which the game
+// finishes the season's end and its draft, each team moving once, and
+// leaves six teams in every league.
+#include "draft/results_screen.h"
 #include "franchise_fixture.h"
 #include "league_checks.h"
+#include "season_player.h"
 #include "store/settings_file.h"
 
 namespace test {
@@ -52,37 +54,77 @@ TEST_F(InterruptedSeasonEndTest, AProgramEndedMidwayComesBackToTheOffSeasonWithN
   ASSERT_EQ(loaded.NextWeek.caption(), "Off Season");
   loaded.SimMode = true;
   loaded.HighButton1.click();
+  EXPECT_TRUE(reopened.results().visible());
   EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
   EXPECT_TRUE(std::filesystem::exists(folder.league("Rank B") / "A5 Team"));
   EXPECT_TRUE(std::filesystem::exists(folder.league("Rank A") / "B0 Team"));
   EXPECT_TRUE(std::filesystem::exists(folder.league("Rank E") / "F0 Team"));
   EXPECT_EQ(loaded.Champion.caption(), "1");
   EXPECT_EQ(loaded.Season.caption(), "1");
-  EXPECT_EQ(store::ReadSetting(store::Folders(folder.path()), "Week"), "Week 1");
-  EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
+  EXPECT_EQ(store::ReadSetting(store::Folders(folder.path()), "Week"), "Draft");
 }
 
-TEST_F(InterruptedSeasonEndTest, ASaveCutShortAfterTheNewWeekStartsTheLeaguesAfresh) {
-  // Ended once the new season's week is saved, before its standings are:
-  // the files still hold last season's final rows, of other teams.
+// Ended on the results screen, or in the midst of the season's end once its
+// files stand in part: "Load" comes back to the same results, with "Draft"
+// live and the season and title counted once; the draft and "New Season"
+// then start the next season with six teams in every league.
+class EndedBeforeTheDraftTest : public InterruptedSeasonEndTest,
+                                public testing::WithParamInterface<bool> {};
+
+TEST_P(EndedBeforeTheDraftTest, LoadComesBackToTheSameResultsAndTheDraftRunsOnce) {
+  const bool inItsCommit = GetParam();
   const store::Folders folders(folder.path());
-  std::function<void()> endOnceWeekOneSaved = [&] {
-    if (store::ReadSetting(folders, "Season") == "1") throw ProgramEnded{};
-    host.Queue(endOnceWeekOneSaved);
-  };
-  host.Queue(endOnceWeekOneSaved);
-  EXPECT_THROW(screen.HighButton1.click(), ProgramEnded);
-  ASSERT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  screen.SaveGame();
+  ScriptedHost first;
+  std::vector<std::string> shown;
+  {
+    game::Screens running(first, folders);
+    running.startup().HighButton5_Click();
+    running.franchise().SimMode = true;
+    std::function<void()> endOnceSeasonCounted = [&] {
+      if (store::ReadSetting(folders, "Season") == "1") throw ProgramEnded{};
+      first.Queue(endOnceSeasonCounted);
+    };
+    if (inItsCommit) {
+      first.Queue(endOnceSeasonCounted);
+      EXPECT_THROW(running.franchise().HighButton1.click(), ProgramEnded);
+      ASSERT_FALSE(HiddenFiles(folder.path()).empty()) << "not ended in the midst of its commit";
+    } else {
+      running.franchise().HighButton1.click();
+      shown = ResultsShown(running.results());
+    }
+  }
 
   ScriptedHost again;
+  again.clockStep = 0.25;
   game::Screens reopened(again, folders);
-  reopened.startup().HighButton5_Click();
+  SeasonPlayer player(reopened, again);
+  player.Load();
+  EXPECT_EQ(again.boxTexts(), std::vector<std::string>{});  // no second "Congrats!"
+  EXPECT_FALSE(reopened.franchise().visible());
+  ASSERT_TRUE(reopened.results().visible());
+  EXPECT_TRUE(reopened.results().Command1.enabled());
+  EXPECT_EQ(reopened.results().Champ.caption(), "A0 Team");
+  EXPECT_EQ(reopened.results().List6.item(0), "(10-0-0) F0 Team");
+  if (!inItsCommit) {
+    EXPECT_EQ(ResultsShown(reopened.results()), shown);
+  }
+  player.Draft();
+  player.NewSeason();
   franchise::Franchise& loaded = reopened.franchise();
+  EXPECT_TRUE(loaded.visible());
   EXPECT_EQ(loaded.NextWeek.caption(), "Week 1");
+  EXPECT_EQ(loaded.Season.caption(), "1");
+  EXPECT_EQ(loaded.Champion.caption(), "1");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
   EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
   EXPECT_EQ(StandingsProblems(loaded, folder.path()), std::vector<std::string>{});
   for (const std::string& row : loaded.StatRankA.items()) EXPECT_TRUE(row.starts_with("(0-0-0) "));
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, EndedBeforeTheDraftTest, testing::Bool(), [](const auto& info) {
+  return info.param ? "InTheSeasonsEndsCommit" : "OnTheResultsScreen";
+});
 
 }  // namespace
 }  // namespace test

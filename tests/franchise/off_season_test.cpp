@@ -227,7 +227,8 @@ TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
   EXPECT_EQ(screen.MyRank.caption(), "Rank E");
   const store::Folders folders(folder.path());
   EXPECT_EQ(store::ReadSetting(folders, "Rank"), "Rank E");
-  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  // The disk holds the season's end until the draft's end: its draft is owed.
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Draft");
   EXPECT_EQ(store::ReadSetting(folders, "Season"), "1");
   EXPECT_EQ(screen.StatRankE.count(), 6);
   EXPECT_EQ(screen.MainList.size(), 6u);

@@ -39,12 +39,23 @@ std::vector<std::string> Position(franchise::Franchise& screen) {
   return lines;
 }
 
-// The position "Load" shows from the folder, in a run of its own.
-std::vector<std::string> LoadedPosition(const GameFolder& folder) {
+// The position the screens show: the franchise's, and the results of a
+// season's end whose draft is owed.
+std::vector<std::string> Shown(game::Screens& screens) {
+  std::vector<std::string> shown = Position(screens.franchise());
+  if (screens.results().visible()) {
+    const std::vector<std::string> results = ResultsShown(screens.results());
+    shown.insert(shown.end(), results.begin(), results.end());
+  }
+  return shown;
+}
+
+// What "Load" shows from the folder, in a run of its own.
+std::vector<std::string> LoadedShown(const GameFolder& folder) {
   ScriptedHost host;
   game::Screens screens(host, store::Folders(folder.path()));
   screens.startup().HighButton5_Click();
-  return Position(screens.franchise());
+  return Shown(screens);
 }
 
 enum class Verb { Week, SeasonEnd, Save, Draft, NewSeason };
@@ -95,15 +106,13 @@ struct Case {
   Verb verb;
 };
 
-// Each fault through each step that writes what it refuses: the draft writes
-// only team files, a save only the user's team among them.
+// Each fault through each step that writes what it refuses: a save writes
+// only the user's team among the team files.
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Fault& fault : kFaults) {
     const std::string file = fault.file;
-    const bool settingsOnly = file == "Settings/settings.tvl" || file.starts_with("Settings/Stat");
     for (Verb verb : {Verb::Week, Verb::SeasonEnd, Verb::Save, Verb::Draft, Verb::NewSeason}) {
-      if (verb == Verb::Draft && settingsOnly) continue;
       if ((verb == Verb::Save || verb == Verb::NewSeason) && file == "Teams/Rank C/") continue;
       cases.push_back({fault, verb});
     }
@@ -195,7 +204,7 @@ TEST_P(RefusedStepTest, NothingChangesTheScreensShowTheDiskAndASaveGoesOnFromThe
 
   EXPECT_EQ(folder.Contents(), before);
   ExpectOneRefusal(fault, verb);
-  EXPECT_EQ(Position(screen), LoadedPosition(folder));
+  EXPECT_EQ(Shown(screens), LoadedShown(folder));
   if (verb == Verb::Week || verb == Verb::SeasonEnd) {
     EXPECT_EQ(screen.NextWeek.caption(), verb == Verb::Week ? "Week 1" : "Off Season");
     EXPECT_TRUE(screen.visible());
@@ -218,7 +227,7 @@ TEST_P(RefusedStepTest, NothingChangesTheScreensShowTheDiskAndASaveGoesOnFromThe
     screen.HighButton3.click();
   }
   EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"File saved!"});
-  EXPECT_EQ(Position(screen), LoadedPosition(folder));
+  EXPECT_EQ(Shown(screens), LoadedShown(folder));
   EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
   EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
 }

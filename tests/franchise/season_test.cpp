@@ -210,7 +210,7 @@ TEST_F(SeasonTest, TenSilentWeeksThenTheSeasonEnds) {
   const store::Folders folders(folder.path());
   EXPECT_EQ(store::ReadSetting(folders, "Rank"), newRank);
   EXPECT_EQ(store::ReadSetting(folders, "Team"), user);
-  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  EXPECT_EQ(store::ReadSetting(folders, "Week"), "Draft");
   EXPECT_EQ(store::ReadSetting(folders, "Season"), "1");
   ExpectUsersListsAreItsFile(TeamFile(newRank, user));
 }

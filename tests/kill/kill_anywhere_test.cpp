@@ -10,10 +10,7 @@
 // and just after each file rename of a whole cycle, from a saved week 1
 // through ten weeks, the season's end, the draft and "New Season": the
 // moments where a step's files change on disk.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +24,7 @@
 #include <set>
 
 #include "draft/results_screen.h"
+#include "driver.h"
 #include "game_folder.h"
 #include "league/player_record.h"
 #include "league_checks.h"
@@ -40,83 +38,6 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The driver running in `folder`, its progress read from a pipe.
-class Driver {
- public:
-  // `args` follow the folder on the driver's command line: the seed, then
-  // the pumps to die at and the cycle to play, when given.
-  Driver(const fs::path& folder, const std::vector<std::string>& args) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    std::vector<char*> argv{const_cast<char*>(SEASON_DRIVER), const_cast<char*>(folder.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    // Spawned rather than forked: a fork would have the test copy its pages
-    // on every write while the child starts.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&pid_, SEASON_DRIVER, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ends[1]);
-    if (error != 0) throw std::runtime_error("no driver");
-    out_ = ends[0];
-  }
-  ~Driver() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-    close(out_);
-  }
-
-  pid_t pid() const { return pid_; }
-
-  // Reads progress until `mark` has come, then `more` bytes beyond it;
-  // false when the driver ended first.
-  bool Await(char mark, long more) {
-    char buffer[4096];
-    bool seen = false;
-    while (!seen || more > 0) {
-      const ssize_t got = read(out_, buffer, seen ? std::min<long>(more, sizeof buffer) : 1);
-      if (got <= 0) return false;
-      if (seen)
-        more -= got;
-      else
-        seen = buffer[0] == mark;
-    }
-    return true;
-  }
-
-  // Kills the driver at once, or waits for it to kill itself; whether it
-  // ended by the kill.
-  bool Kill(bool fromOutside) {
-    if (fromOutside) kill(pid_, SIGKILL);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    return Ended(status);
-  }
-
-  // Takes its end, waited for elsewhere; whether it ended by a kill.
-  bool Ended(int status) {
-    pid_ = -1;
-    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  }
-
-  // Everything the driver wrote, once it has ended: a cycle's progress is
-  // small enough for the pipe to hold meanwhile.
-  std::string Output() {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = read(out_, buffer, sizeof buffer)) > 0;) text.append(buffer, got);
-    return text;
-  }
-
- private:
-  pid_t pid_ = -1;
-  int out_ = -1;
-};
 
 bool IsPlayableWeek(const std::string& week) {
   if (week == "Off Season") return true;
@@ -133,7 +54,8 @@ void ExpectFolderAgrees(const fs::path& program, franchise::Franchise& screen) {
 
 // What "Load" shows after a kill, with nothing left half-done on disk; the
 // franchise goes on from there for one step, a season's end that the kill
-// cut short included. `alsoCheck` runs after the load and after the step.
+// cut short included, or the draft it owes. `alsoCheck` runs after the load
+// and after the step.
 void ExpectFranchiseSurvived(const fs::path& program, const std::function<void()>& alsoCheck = {}) {
   const store::Folders folders(program);
   SeededRandom draws;
@@ -143,17 +65,32 @@ void ExpectFranchiseSurvived(const fs::path& program, const std::function<void()
   SeasonPlayer player(screens, host);
   player.Load();
   franchise::Franchise& screen = screens.franchise();
-  ASSERT_TRUE(screen.visible()) << ::testing::PrintToString(host.boxTexts());
-  const std::string week = screen.NextWeek.caption();
+  const std::string week = store::ReadSetting(folders, "Week");
   SCOPED_TRACE("loaded at " + week);
-  EXPECT_TRUE(IsPlayableWeek(week)) << week;
   EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
   EXPECT_EQ(HiddenFiles(program), std::vector<std::string>{});
-  ExpectFolderAgrees(program, screen);
-  if (alsoCheck) alsoCheck();
-  ASSERT_TRUE(player.Step());
-  if (week == "Off Season") {
-    EXPECT_TRUE(screens.results().visible());
+  if (week == "Draft") {
+    // The season ended, its draft owed: the results screen comes back, and
+    // the franchise once the draft has run.
+    EXPECT_FALSE(screen.visible());
+    ASSERT_TRUE(screens.results().visible());
+    EXPECT_TRUE(screens.results().Command1.enabled());
+    EXPECT_EQ(LeagueProblems(program), std::vector<std::string>{});
+    EXPECT_EQ(GamesPlayedProblems(program), std::vector<std::string>{});
+    if (alsoCheck) alsoCheck();
+    player.Draft();
+    player.NewSeason();
+    ASSERT_TRUE(screen.visible()) << ::testing::PrintToString(host.boxTexts());
+    EXPECT_EQ(store::ReadSetting(folders, "Week"), "Week 1");
+  } else {
+    ASSERT_TRUE(screen.visible()) << ::testing::PrintToString(host.boxTexts());
+    EXPECT_TRUE(IsPlayableWeek(week)) << week;
+    ExpectFolderAgrees(program, screen);
+    if (alsoCheck) alsoCheck();
+    ASSERT_TRUE(player.Step());
+    if (week == "Off Season") {
+      EXPECT_TRUE(screens.results().visible());
+    }
   }
   ExpectFolderAgrees(program, screen);
   if (alsoCheck) alsoCheck();

@@ -14,6 +14,8 @@
 // season's end, d the draft, n "New Season"); "before:N" and "after:N" also
 // kill the driver just before or just after the Nth of them. The renames
 // are those of the C library, which std::filesystem::rename goes through.
+// "at:MOMENT" kills it at a moment a player may quit between the season's
+// end and "New Season" (see kMoments).
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -22,8 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 
+#include "draft/draft_screen.h"
 #include "draft/results_screen.h"
+#include "draft/select_draft_screen.h"
 #include "franchise/franchise_screen.h"
 #include "game/screens.h"
 #include "scripted_host.h"
@@ -59,20 +66,54 @@ struct RenameWatch {
 
 RenameWatch watch;
 
+// The moments of "at:": on the results screen; in the draft before the
+// user's turn; on the release screen; once the user has released a player;
+// once the user has picked, the draft going on; after the draft's end.
+constexpr const char* kMoments[] = {"results", "draft", "release", "released", "picked", "drafted"};
+
 class ReportingHost : public test::ScriptedHost {
  public:
   long dieAt = 0;  // pumps after a season's end begins; 0: never
   bool seasonEnd = false;
+  std::function<bool()> dieWhen;  // asked at every pump, when set
 
   void DoEvents() override {
+    // Asked before the scripted player acts too: a screen the player closes
+    // at once is still open as the pump begins.
+    if (dieWhen && dieWhen()) raise(SIGKILL);
     ScriptedHost::DoEvents();
     if (++pumps_ % 16 == 0 && !watch.cycle) Mark('.');
     if (seasonEnd && dieAt > 0 && --dieAt == 0) raise(SIGKILL);
+    if (dieWhen && dieWhen()) raise(SIGKILL);
   }
 
  private:
   long pumps_ = 0;
 };
+
+// Kills the driver at the moment named, as far as the pumps can tell it;
+// the moments between the steps the main loop tells itself.
+std::function<bool()> DieAt(const std::string& moment, game::Screens& screens) {
+  auto usersTurnCame = std::make_shared<bool>(false);
+  return [moment, &screens, usersTurnCame] {
+    draft::FDraft& draft = screens.draftScreen();
+    if (!draft.visible()) return false;
+    *usersTurnCame = *usersTurnCame || draft.WaitingForPick();
+    if (moment == "draft") return draft.Events.count() >= 2 && !*usersTurnCame;
+    if (moment == "release") return screens.selectDraft().visible();
+    if (moment == "released") return draft.WaitingForPick() && !draft.tempPer.empty();
+    if (moment == "picked") return *usersTurnCame && !draft.WaitingForPick();
+    return false;
+  };
+}
+
+// "at:MOMENT" of the command line: the moment, or "" when it names none.
+std::string MomentOf(const char* text) {
+  if (std::strncmp(text, "at:", 3) != 0) return "";
+  for (const char* moment : kMoments)
+    if (std::strcmp(text + 3, moment) == 0) return moment;
+  return "";
+}
 
 }  // namespace
 
@@ -88,10 +129,12 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 5 || (argc == 5 && !watch.Parse(argv[4]))) {
+  const std::string moment = argc == 5 ? MomentOf(argv[4]) : "";
+  if (!moment.empty()) watch.cycle = true;
+  if (argc < 3 || argc > 5 || (argc == 5 && moment.empty() && !watch.Parse(argv[4]))) {
     std::fprintf(stderr,
                  "usage: season_driver <program folder> <seed> [pumps to die at "
-                 "[count | before:N | after:N]]\n");
+                 "[count | before:N | after:N | at:MOMENT]]\n");
     return 2;
   }
   const store::Folders folders(argv[1]);
@@ -101,6 +144,7 @@ int main(int argc, char** argv) {
   if (argc >= 4) host.dieAt = std::strtol(argv[3], nullptr, 10);
   game::Screens screens(host, folders);
   test::SeasonPlayer player(screens, host);
+  if (!moment.empty()) host.dieWhen = DieAt(moment, screens);
   if (store::ReadSetting(folders, "Team").empty())
     player.StartNew();
   else
@@ -110,20 +154,25 @@ int main(int argc, char** argv) {
 
   franchise::Franchise& screen = screens.franchise();
   for (long step = 1;; ++step) {
-    const bool seasonEnds = screen.NextWeek.caption() == "Off Season";
-    if (seasonEnds) {
-      Mark('S');
-      host.seasonEnd = true;
-    }
-    watch.step = seasonEnds ? 'e' : 'w';
-    if (!player.Step()) {
-      std::fprintf(stderr, "season_driver: no step from \"%s\"\n",
-                   screen.NextWeek.caption().c_str());
-      return 1;
+    // A franchise saved at its season's end comes back to its draft.
+    if (!screens.results().visible()) {
+      const bool seasonEnds = screen.NextWeek.caption() == "Off Season";
+      if (seasonEnds) {
+        Mark('S');
+        host.seasonEnd = true;
+      }
+      watch.step = seasonEnds ? 'e' : 'w';
+      if (!player.Step()) {
+        std::fprintf(stderr, "season_driver: no step from \"%s\"\n",
+                     screen.NextWeek.caption().c_str());
+        return 1;
+      }
     }
     if (screens.results().visible()) {
+      if (moment == "results") raise(SIGKILL);
       watch.step = 'd';
       player.Draft();
+      if (moment == "drafted") raise(SIGKILL);
       watch.step = 'n';
       player.NewSeason();
       if (watch.cycle) return 0;

@@ -71,6 +71,25 @@ TEST_F(FileStepTest, AStepNeverCommittedLeavesTheFilesAndNoTrace) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
+// A program ended between the renames of a commit, in a way that lets the
+// step go out of scope (as a test's end does), leaves every staged file the
+// journal names: the next start finishes the move, never loses the team.
+TEST_F(FileStepTest, AStepEndedInTheMidstOfItsCommitLeavesWhatItsJournalNames) {
+  {
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Move(rankF / "Moving Team", rankE / "Moving Team"));
+    host.Queue([] {});  // the first rename goes through
+    host.Queue([] { throw ProgramEnded{}; });
+    EXPECT_THROW(step.Commit(), ProgramEnded);
+  }
+  store::FinishSteps(folders);
+  EXPECT_EQ(ui::ListFiles(rankF), (std::vector<std::string>{"Gone Team", "Old Team"}));
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+  EXPECT_EQ(GameFolder::Read(rankE / "Moving Team"), "moving\r\n");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
 TEST_F(FileStepTest, ALinkAtTheStagedNameIsReplacedNeverWrittenThrough) {
   const fs::path outside = folder.path() / "outside";
   GameFolder::Write(outside, "keep\r\n");

@@ -126,7 +126,9 @@ std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& progra
   const store::Folders folders(program);
   const std::string week = store::ReadSetting(folders, "Week");
   const std::optional<int> number = franchise::WeekNumber(week);
-  if (!number && week != "Off Season") return {"the saved week \"" + week + "\" is none to play"};
+  // "Draft": a season's end whose draft is owed, saved with its final rows.
+  if (!number && week != "Off Season" && week != "Draft")
+    return {"the saved week \"" + week + "\" is none to play"};
   const int played = number ? *number - 1 : 10;
   std::vector<std::string> problems;
   for (std::string_view rank : league::kRanksAToF) {
@@ -142,6 +144,22 @@ std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& progra
     }
   }
   return problems;
+}
+
+std::vector<std::string> ResultsShown(draft::FResults& results) {
+  std::vector<std::string> shown{results.Champ.caption()};
+  for (const ui::Label* label :
+       {&results.Label5, &results.Label6, &results.Label16, &results.Label15, &results.Label8,
+        &results.Label7, &results.Label20, &results.Label19, &results.Label12, &results.Label11,
+        &results.Label24, &results.Label23})
+    shown.push_back(label->caption());
+  for (const ui::ListBox* list : {&results.List1, &results.List2, &results.List3, &results.List4,
+                                  &results.List5, &results.List6}) {
+    const std::vector<std::string> rows = list->items();
+    shown.insert(shown.end(), rows.begin(), rows.end());
+    shown.push_back("--");
+  }
+  return shown;
 }
 
 }  // namespace test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "draft/results_screen.h"
 #include "franchise/franchise_screen.h"
 
 namespace test {
@@ -25,7 +26,11 @@ std::vector<std::string> StandingsProblems(franchise::Franchise& screen,
 
 // The saved standings and the saved week agree: each league's file holds six
 // rows, and every row has played one game a week before the saved one, ten
-// in the "Off Season".
+// in the "Off Season" and at a season's end whose draft is owed ("Draft").
 std::vector<std::string> GamesPlayedProblems(const std::filesystem::path& program);
+
+// Everything the results screen shows: the champion, each league's winner
+// and loser, and the six final standings, "Rank A" first.
+std::vector<std::string> ResultsShown(draft::FResults& results);
 
 }  // namespace test
