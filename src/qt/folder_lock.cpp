@@ -1,45 +1,53 @@
 #include "qt/folder_lock.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
 
 namespace qtfront {
 namespace {
-
-// Hidden, so no folder listing shows it, and not named like the half-written
-// files that start-up removes.
-constexpr char kLockName[] = ".tarvolink.lock";
 
 constexpr char kAlreadyRunning[] =
     "Tarvolink is already running from this folder. Only one copy of the game can use its teams "
     "and saved franchise at a time.";
 
-// Takes the lock, or takes it over from a copy that has died.
-bool Take(QLockFile& lock) {
-  if (lock.tryLock(0)) return true;
-  // Qt counts a lock as held while a process of the game's name has the
-  // number the file names: a copy killed before it wrote itself in leaves a
-  // file that names nobody, and a killed copy's number may since have gone
-  // to a copy of the game on another folder. What proves a live owner is the
-  // file's own system lock, which the owner holds for its whole run; Qt
-  // removes the file only when nobody holds it.
-  return lock.error() == QLockFile::LockFailedError && lock.removeStaleLockFile() &&
-         lock.tryLock(0);
-}
-
 }  // namespace
 
-std::unique_ptr<QLockFile> ClaimFolder(const store::Folders& folders, ui::Host& host) {
-  auto lock =
-      std::make_unique<QLockFile>(QFile::decodeName((folders.settings() / kLockName).c_str()));
-  // A game runs for hours: only an owner that has died makes the lock stale,
-  // never its age.
-  lock->setStaleLockTime(0);
-  if (Take(*lock)) return lock;
-  // A Settings folder that cannot take the lock file cannot take a step's
-  // journal either, so no copy can save there and two cannot harm each other.
-  if (lock->error() != QLockFile::LockFailedError) return lock;
+FolderLock::~FolderLock() { Release(); }
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
+}
+
+void FolderLock::Release() {
+  if (held()) close(std::exchange(descriptor_, -1));
+}
+
+std::optional<FolderLock> ClaimFolder(const store::Folders& folders, ui::Host& host) {
+  // The folder itself carries the lock: nothing is written, so a full disk
+  // or a folder the player may not write still keeps a second copy out, and
+  // nothing another program leaves in the folder can stand in the way.
+  // Closed on exec, so a browser the game opens never holds the folder on.
+  const int descriptor = open(folders.program().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder the game cannot open, or a file system that gives no locks,
+  // says nothing of another copy, and refusing would keep the player out of
+  // his game for good: this run goes on without the lock.
+  if (descriptor < 0) return FolderLock();
+  FolderLock lock(descriptor);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return lock;
+  if (errno != EWOULDBLOCK) return FolderLock();
   ui::Inform(host, kAlreadyRunning);
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace qtfront

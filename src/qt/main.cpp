@@ -2,6 +2,7 @@
 // screen is the only window until the user acts.
 #include <QApplication>
 #include <QFile>
+#include <optional>
 
 #include "franchise/startup.h"
 #include "game/screens.h"
@@ -17,9 +18,9 @@ int main(int argc, char** argv) {
   store::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
   // Before any file is touched: another copy may be running on this folder.
-  std::unique_ptr<QLockFile> lock = qtfront::ClaimFolder(folders, host);
+  std::optional<qtfront::FolderLock> lock = qtfront::ClaimFolder(folders, host);
   if (!lock) return 0;
-  host.HoldUntilEnd(std::move(lock));
+  host.HoldUntilEnd(std::move(*lock));
   // A step the last run did not live to finish is finished, or undone,
   // before anything is read.
   store::FinishSteps(folders);

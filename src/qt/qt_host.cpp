@@ -168,10 +168,9 @@ void QtHost::OpenAddress(const std::string& address) {
   QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(address)));
 }
 
-void QtHost::HoldUntilEnd(std::unique_ptr<QLockFile> lock) { lock_ = std::move(lock); }
+void QtHost::HoldUntilEnd(FolderLock lock) { lock_ = std::move(lock); }
 
 void QtHost::EndProgram() {
-  lock_.reset();
   std::fflush(nullptr);
   std::_Exit(0);
 }

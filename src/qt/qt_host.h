@@ -2,12 +2,12 @@
 // The platform for the game on Qt: window messages, waits, the clock, the
 // message and input boxes, and one window per screen, made on its first use
 // and kept for the run.
-#include <QLockFile>
 #include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "qt/folder_lock.h"
 #include "qt/form_window.h"
 #include "qt/window_drag.h"
 #include "ui/host.h"
@@ -37,9 +37,9 @@ class QtHost : public ui::Host {
 
   void OpenAddress(const std::string& address) override;
   [[noreturn]] void EndProgram() override;
-  // Holds the program folder's lock until EndProgram, which lets it go: the
-  // program ends without running a destructor.
-  void HoldUntilEnd(std::unique_ptr<QLockFile> lock);
+  // Holds the program folder's lock for the rest of the run: the system lets
+  // it go as EndProgram ends the process.
+  void HoldUntilEnd(FolderLock lock);
 
   // The form's window, or null before the form was first shown or placed.
   FormWindow* windowOf(const ui::Form& form) const;
@@ -52,7 +52,7 @@ class QtHost : public ui::Host {
   std::unordered_set<const ui::Form*> placed_;
   std::chrono::steady_clock::time_point lastPump_;
   WindowDrag drag_;
-  std::unique_ptr<QLockFile> lock_;
+  FolderLock lock_;
 };
 
 }  // namespace qtfront

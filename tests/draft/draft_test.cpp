@@ -229,6 +229,54 @@ TEST_F(DraftTest, TheUsersTurnReleasesThenPicksFromThatPositionOnly) {
   EXPECT_TRUE(seen);
 }
 
+// A retirement in the user's team takes the place of the release: the pick
+// comes from the retiree's pool alone.
+TEST_F(DraftTest, AUsersRetireeIsReplacedFromHisOwnPoolWithoutARelease) {
+  std::vector<std::string> roster = Roster("A5 Team", 75);
+  roster[0] = "Old GO,GO,75,75,75,75,75,35,N";   // stays at a draw of 9
+  roster[1] = "Vet RD,RD,75,75,75,75,75,31,N";   // retires at a draw of 3
+  roster[3] = "Gone RF,RF,75,75,75,75,75,40,N";  // would retire, but the scan has ended
+  std::string text;
+  for (const std::string& record : roster) text += record + "\r\n";
+  GameFolder::Write(folder.league("Rank A") / "A5 Team", text);
+  franchise.TeamName.setCaption("A5 Team");  // the first team on the clock
+  draft.FillPools();
+  const std::string prospect = "New RD,RD,99,99,99,99,99,19,N";
+  draft.AddDraftee(prospect);   // the top of the RD pool
+  ScriptedRandom random{9, 3};  // no other player in the draft is old enough to draw
+  bool picked = false;
+  When([this] { return draft.WaitingForPick() && draft.Events.count() > 0; },
+       [&] {
+         EXPECT_FALSE(release.visible());
+         for (auto& pool : draft.pools()) EXPECT_EQ(pool.lines.enabled(), pool.position == "RD");
+         EXPECT_EQ(
+             draft.Events.items(),
+             std::vector<std::string>{"(RD) Vet RD has retired from A5 Team at 31 years old"});
+         draft.List1.setSelected(0);
+         draft.List1.dblClick();  // a closed pool asks nothing
+         Pick(draft.List3, 0);
+         EXPECT_FALSE(draft.WaitingForPick());
+         for (auto& pool : draft.pools()) EXPECT_TRUE(pool.lines.enabled()) << pool.position;
+         EXPECT_EQ(
+             draft.Events.items(),
+             (std::vector<std::string>{"A5 Team has added New RD to the team. Overall: 99",
+                                       "(RD) Vet RD has retired from A5 Team at 31 years old"}));
+         picked = true;
+       });
+  draft.RunDraft();
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(random.bounds, (std::vector<int>{10, 10}));
+  EXPECT_FALSE(release.visible());
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"Add this player to your squad?\nNew RD 99/19"});
+  roster.erase(roster.begin() + 1);
+  roster.push_back(prospect);
+  EXPECT_EQ(TeamFile("Rank A", "A5 Team"), roster);
+  // The retiree leaves the game: no pool takes him back.
+  for (const std::string& record : draft.List3Records)
+    EXPECT_FALSE(record.starts_with("Vet RD,")) << record;
+}
+
 TEST_F(DraftTest, TheUsersTeamGivesUpOnePlayerAtMost) {
   draft.FillPools();
   franchise.TeamName.setCaption("A5 Team");

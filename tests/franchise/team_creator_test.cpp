@@ -89,34 +89,42 @@ TEST_F(TeamCreatorTest, RefusedSavesWriteNothingAndKeepTheScreen) {
     const char* rank;
     const char* city;
     const char* nickname;
+    const char* box;
   };
+  const char* const noLeague = "Please choose a league (Rank A to Rank F) to save the team into.";
+  const char* const separator = "A team name cannot contain / or \\.";
+  const char* const control = "A team name cannot contain control characters.";
+  const char* const blank = "A team name cannot begin or end with a blank.";
   const Case cases[] = {
-      {"Select Rank", "Denver", "Skeletons"},
-      {"Choose Rank", "Denver", "Skeletons"},
-      {"rank c", "Denver", "Skeletons"},
-      {"../Rank C", "Denver", "Skeletons"},
-      {"Rank C", "", "Skeletons"},
-      {"Rank C", "Denver", ""},
-      {"Rank C", "../Rank A/Den", "ver"},
-      {"Rank C", "Denver", "Skel\\etons"},
-      {"Rank C", "..", "x"},
-      {"Rank C", "Denver", "Skeletons, Inc"},
-      {"Rank C", ".Denver", "Skeletons"},
-      {"Rank C", " Denver", "Skeletons"},
-      {"Rank C", "Denver", "Skeletons "},
-      {"Rank C", "Den\tver", "Skeletons"},
-      {"Rank C", "Denver", "Skel\x7f"},
+      {"Select Rank", "Denver", "Skeletons", noLeague},
+      {"Choose Rank", "Denver", "Skeletons", noLeague},
+      {"rank c", "Denver", "Skeletons", noLeague},
+      {"../Rank C", "Denver", "Skeletons", noLeague},
+      {"Rank C", "", "Skeletons", "Please enter the team's city."},
+      {"Rank C", "Denver", "", "Please enter the team's name."},
+      {"Rank C", "../Rank A/Den", "ver", separator},
+      {"Rank C", "Denver", "Skel\\etons", separator},
+      {"Rank C", "..", "x", "A team name cannot contain \"..\"."},
+      {"Rank C", "Denver", "Skeletons, Inc", "A team name cannot contain a comma."},
+      {"Rank C", ".Denver", "Skeletons", "A team name cannot begin with a dot."},
+      {"Rank C", " Denver", "Skeletons", blank},
+      {"Rank C", "Denver", "Skeletons ", blank},
+      {"Rank C", "Den\tver", "Skeletons", control},
+      {"Rank C", "Denver", "Skel\x7f", control},
   };
   creator.Command2.click();
   const std::vector<std::string> shown = creator.roster();
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.rank) + "|" + c.city + "|" + c.nickname);
     host.boxes.clear();
     creator.Combo1.setText(c.rank);
     creator.Text1.setText(c.city);
     creator.Text2.setText(c.nickname);
     creator.Command1.click();
-    ASSERT_EQ(host.boxes.size(), 1u) << c.rank << "|" << c.city << "|" << c.nickname;
-    EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{c.box});
+    if (!host.boxes.empty()) {
+      EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    }
     EXPECT_EQ(creator.roster(), shown);
     EXPECT_EQ(creator.Text1.text(), c.city);
     EXPECT_EQ(creator.Text2.text(), c.nickname);

@@ -127,17 +127,34 @@ TEST_F(TeamPanelTest, ASecondBeginLeavesNoRowOfTheEarlierTeam) {
 
 TEST_F(TeamPanelTest, UnusableNamesAreRefusedAndNothingIsWritten) {
   startup.HighButton7.click();
-  const std::pair<const char*, const char*> names[] = {
-      {"", "Breeze"},          {"Montreal", ""},   {"Mont/real", "Breeze"},
-      {"..", "Breeze"},        {"Mont,real", "B"}, {".Hidden", "Team"},
-      {" Montreal", "Breeze"}, {"C0", "Team"},     {"Mont\\real", "B"}};
-  for (auto [city, name] : names) {
+  struct Case {
+    const char* city;
+    const char* name;
+    const char* box;
+  };
+  const Case cases[] = {
+      {"", "Breeze", "Please enter the team's city."},
+      {"Montreal", "", "Please enter the team's name."},
+      {"Mont/real", "Breeze", "A team name cannot contain / or \\."},
+      {"Mont\\real", "B", "A team name cannot contain / or \\."},
+      {"..", "Breeze", "A team name cannot contain \"..\"."},
+      {"Mont,real", "B", "A team name cannot contain a comma."},
+      {".Hidden", "Team", "A team name cannot begin with a dot."},
+      {" Montreal", "Breeze", "A team name cannot begin or end with a blank."},
+      {"C0", "Team",
+       "There is already a team called \"C0 Team\" in \"Rank C\". Please choose another city "
+       "or name."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.city) + "|" + c.name);
     host.boxes.clear();
-    startup.Text1.setText(city);
-    startup.Text2.setText(name);
+    startup.Text1.setText(c.city);
+    startup.Text2.setText(c.name);
     startup.HighButton6.click();
-    ASSERT_EQ(host.boxes.size(), 1u) << city << "|" << name;
-    EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{c.box});
+    if (!host.boxes.empty()) {
+      EXPECT_EQ(host.boxes[0].icon, ui::Icon::Critical);
+    }
     EXPECT_FALSE(screen.visible());
     EXPECT_TRUE(startup.Frame1.visible());
   }
@@ -152,13 +169,14 @@ TEST_F(TeamPanelTest, ABlankAtEitherEndOfEitherBoxIsRefusedAlike) {
                                                        {"Montreal", " Breeze"},
                                                        {"Montreal", "Breeze "}};
   for (auto [city, name] : names) {
+    SCOPED_TRACE(std::string(city) + "|" + name);
+    host.boxes.clear();
     startup.Text1.setText(city);
     startup.Text2.setText(name);
     startup.HighButton6.click();
+    EXPECT_EQ(host.boxTexts(),
+              std::vector<std::string>{"A team name cannot begin or end with a blank."});
   }
-  ASSERT_EQ(host.boxes.size(), 4u);
-  for (const auto& box : host.boxes) EXPECT_EQ(box.text, host.boxes[0].text);
-  EXPECT_NE(host.boxes[0].text.find("blank"), std::string::npos);
   EXPECT_FALSE(screen.visible());
   EXPECT_EQ(ui::ListFiles(folder.league("Rank F")).size(), 5u);
 }

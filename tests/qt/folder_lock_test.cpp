@@ -1,17 +1,14 @@
 #include "qt/folder_lock.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 
 #include "game_folder.h"
 #include "scripted_host.h"
-#include "store/file_step.h"
 
 namespace {
 
@@ -22,25 +19,15 @@ const std::string kAlreadyRunning =
     "and saved franchise at a time.";
 constexpr int kPatienceMs = 10000;
 
-fs::path LockFile(const test::GameFolder& folder) { return folder.settings() / ".tarvolink.lock"; }
-
-// The process the lock file names, or 0.
-qint64 LockOwner(const test::GameFolder& folder) {
-  qint64 pid = 0;
-  QLockFile(QFile::decodeName(LockFile(folder).c_str())).getLockInfo(&pid, nullptr, nullptr);
-  return pid;
-}
-
 // Another copy of the game on the folder, in a process of its own.
 class OtherCopy {
  public:
-  explicit OtherCopy(const test::GameFolder& folder) {
-    process_.start(LOCK_HOLDER, {QFile::decodeName(folder.path().c_str())});
+  explicit OtherCopy(const test::GameFolder& folder, QStringList extra = {}) {
+    process_.start(LOCK_HOLDER, QStringList{QFile::decodeName(folder.path().c_str())} + extra);
   }
 
   // Waits until it holds the folder's lock.
   bool Holds() { return process_.waitForReadyRead(kPatienceMs) && process_.read(1) == "L"; }
-  qint64 pid() const { return process_.processId(); }
   void Kill() {
     process_.kill();
     process_.waitForFinished(kPatienceMs);
@@ -56,95 +43,156 @@ class OtherCopy {
   QProcess process_;
 };
 
-TEST(FolderLock, ASecondCopyIsToldAndTheFirstKeepsTheFolder) {
+// This process's claim on the folder: whether it got the lock, and what the
+// user was told.
+struct Claim {
+  std::optional<qtfront::FolderLock> lock;
+  std::vector<std::string> boxes;
+  bool held() const { return lock && lock->held(); }
+};
+
+Claim ClaimFolder(const fs::path& program) {
+  test::ScriptedHost host;
+  Claim claim{qtfront::ClaimFolder(store::Folders(program), host), {}};
+  claim.boxes = host.boxTexts();
+  return claim;
+}
+
+const std::vector<std::string> kNoBoxes;
+
+TEST(FolderLock, ASecondCopyIsToldAndTheFirstKeepsTheFolderUntilItEnds) {
   test::GameFolder folder;
   OtherCopy first(folder);
   ASSERT_TRUE(first.Holds());
-  // A game runs for hours: an old lock is as good as a new one.
-  fs::last_write_time(LockFile(folder), fs::file_time_type::clock::now() - std::chrono::hours(5));
-  test::ScriptedHost host;
-  EXPECT_EQ(qtfront::ClaimFolder(store::Folders(folder.path()), host), nullptr);
-  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{kAlreadyRunning});
-  EXPECT_EQ(LockOwner(folder), first.pid());
-  // The first goes on to its own end, which takes the lock file away.
+  const Claim second = ClaimFolder(folder.path());
+  EXPECT_FALSE(second.lock.has_value());
+  EXPECT_EQ(second.boxes, std::vector<std::string>{kAlreadyRunning});
+  // Being refused takes nothing from the first.
+  EXPECT_FALSE(ClaimFolder(folder.path()).lock.has_value());
   EXPECT_TRUE(first.End());
-  EXPECT_FALSE(fs::exists(LockFile(folder)));
+  const Claim after = ClaimFolder(folder.path());
+  EXPECT_TRUE(after.held());
+  EXPECT_EQ(after.boxes, kNoBoxes);
 }
 
-// Whether the process it names has gone, or its number has since gone to a
-// copy of the game on another folder, a killed copy's lock is taken over.
-TEST(FolderLock, ALockLeftByAKilledCopyIsTakenOver) {
-  for (bool numberReused : {false, true}) {
-    SCOPED_TRACE(numberReused ? "its process number reused" : "its process gone");
+TEST(FolderLock, AKilledCopysLockIsFreeAtOnce) {
+  test::GameFolder folder;
+  OtherCopy killed(folder);
+  ASSERT_TRUE(killed.Holds());
+  killed.Kill();
+  const Claim claim = ClaimFolder(folder.path());
+  EXPECT_TRUE(claim.held());
+  EXPECT_EQ(claim.boxes, kNoBoxes);
+}
+
+// A browser the game opens outlives it: the folder must not stay held by it.
+TEST(FolderLock, AProgramTheGameStartsDoesNotKeepTheFolder) {
+  test::GameFolder folder, elsewhere;
+  Claim claim = ClaimFolder(folder.path());
+  ASSERT_TRUE(claim.held());
+  OtherCopy started(elsewhere);
+  ASSERT_TRUE(started.Holds());
+  claim.lock.reset();
+  OtherCopy next(folder);
+  EXPECT_TRUE(next.Holds());
+  EXPECT_TRUE(next.End());
+  EXPECT_TRUE(started.End());
+}
+
+// Makes a program folder and every folder in it read-only for everyone,
+// until it goes; each may still be listed and passed through.
+class ReadOnlyTree {
+ public:
+  explicit ReadOnlyTree(const test::GameFolder& folder) {
+    folders_.push_back(folder.path());
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path()))
+      if (entry.is_directory()) folders_.push_back(entry.path());
+    for (const fs::path& path : folders_) fs::permissions(path, kReadOnly);
+  }
+  ~ReadOnlyTree() {
+    for (const fs::path& path : folders_) fs::permissions(path, fs::perms::owner_all | kReadOnly);
+  }
+
+ private:
+  static constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                                         fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec;
+  std::vector<fs::path> folders_;
+};
+
+// Whether the user nobody may pass through every folder above `path`.
+bool OthersMayReach(const fs::path& path) {
+  for (fs::path above = path.parent_path(); above != above.parent_path();
+       above = above.parent_path())
+    if ((fs::status(above).permissions() & fs::perms::others_exec) == fs::perms::none) return false;
+  return true;
+}
+
+// Where no file can be written, by the first copy or the second, a second
+// copy is still kept out, and neither claim leaves a trace.
+TEST(FolderLock, ASecondCopyIsRefusedWhereNoFileCanBeWritten) {
+  test::GameFolder folder;
+  // Root writes anywhere: the first copy then runs as nobody.
+  ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
+  const auto before = folder.Contents();
+  const ReadOnlyTree readOnly(folder);
+  OtherCopy first(folder, {"as-nobody"});
+  ASSERT_TRUE(first.Holds());
+  const Claim second = ClaimFolder(folder.path());
+  EXPECT_FALSE(second.lock.has_value());
+  EXPECT_EQ(second.boxes, std::vector<std::string>{kAlreadyRunning});
+  EXPECT_TRUE(first.End());
+  EXPECT_EQ(folder.Contents(), before);
+}
+
+// What an older copy of the game, or anything else, left at the name its
+// lock file had is no lock: the start goes on and leaves it as it was.
+TEST(FolderLock, WhatStandsAtTheOldLockFilesNameNeitherStopsNorHangsAStart) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a file", [](const fs::path& at) { test::GameFolder::Write(at, "4242\ntarvolink\n"); }},
+      {"a folder",
+       [](const fs::path& at) { test::GameFolder::Plant(at, test::Unreadable::Folder); }},
+      {"a pipe", [](const fs::path& at) { test::GameFolder::Plant(at, test::Unreadable::Pipe); }},
+      {"a dangling link",
+       [](const fs::path& at) { test::GameFolder::Plant(at, test::Unreadable::DanglingLink); }},
+      {"a file nobody may open",
+       [](const fs::path& at) {
+         test::GameFolder::Write(at, "4242\n");
+         fs::permissions(at, fs::perms::none);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     test::GameFolder folder;
-    OtherCopy killed(folder);
-    ASSERT_TRUE(killed.Holds());
-    killed.Kill();
-    ASSERT_TRUE(fs::exists(LockFile(folder)));
-    test::GameFolder elsewhere;
-    OtherCopy other(elsewhere);
-    ASSERT_TRUE(other.Holds());
-    if (numberReused) {
-      // The lock file's first line is its owner's process number.
-      std::string text = test::GameFolder::Read(LockFile(folder));
-      text.replace(0, text.find('\n'), std::to_string(other.pid()));
-      test::GameFolder::Write(LockFile(folder), text);
-      ASSERT_EQ(LockOwner(folder), other.pid());
-    }
-    test::ScriptedHost host;
-    const std::unique_ptr<QLockFile> lock =
-        qtfront::ClaimFolder(store::Folders(folder.path()), host);
-    ASSERT_NE(lock, nullptr);
-    EXPECT_TRUE(lock->isLocked());
-    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
-    EXPECT_EQ(LockOwner(folder), QCoreApplication::applicationPid());
-    EXPECT_TRUE(other.End());
+    const fs::path old = folder.settings() / ".tarvolink.lock";
+    c.plant(old);
+    const auto before = folder.Contents();
+    const fs::perms mode = fs::symlink_status(old).permissions();
+    const Claim claim = ClaimFolder(folder.path());
+    EXPECT_TRUE(claim.held());
+    EXPECT_EQ(claim.boxes, kNoBoxes);
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_EQ(fs::symlink_status(old).permissions(), mode);
   }
 }
 
-// A lock file that names no owner: left by a copy killed before it wrote
-// itself in, or just made by a copy starting this moment, which already
-// holds the file's own lock.
-TEST(FolderLock, ALockFileNamingNoOwnerIsTakenOverUnlessItsMakerLives) {
-  for (bool makerLives : {false, true}) {
-    SCOPED_TRACE(makerLives ? "its maker lives" : "its maker was killed");
-    test::GameFolder folder;
-    const int file = open(LockFile(folder).c_str(), O_RDWR | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(file, 0);
-    if (makerLives)
-      ASSERT_EQ(flock(file, LOCK_EX | LOCK_NB), 0);
-    else
-      close(file);
-    test::ScriptedHost host;
-    const std::unique_ptr<QLockFile> lock =
-        qtfront::ClaimFolder(store::Folders(folder.path()), host);
-    EXPECT_EQ(lock == nullptr, makerLives);
-    EXPECT_EQ(host.boxTexts().size(), makerLives ? 1u : 0u);
-    if (makerLives) close(file);
+// A program folder that cannot be opened gives no lock, and says nothing of
+// another copy: the game starts without the lock.
+TEST(FolderLock, AProgramFolderThatCannotBeOpenedStillStarts) {
+  test::GameFolder folder;
+  const fs::path file = folder.path() / "a file";
+  test::GameFolder::Write(file, "");
+  for (const fs::path& program : {folder.path() / "missing", file}) {
+    SCOPED_TRACE(program);
+    const Claim claim = ClaimFolder(program);
+    ASSERT_TRUE(claim.lock.has_value());
+    EXPECT_FALSE(claim.lock->held());
+    EXPECT_EQ(claim.boxes, kNoBoxes);
   }
-}
-
-// Without a Settings folder no step can be saved either, so the game runs.
-TEST(FolderLock, AFolderThatCannotHoldTheLockStillStarts) {
-  test::GameFolder folder;
-  fs::remove(folder.settings());
-  test::ScriptedHost host;
-  const std::unique_ptr<QLockFile> lock = qtfront::ClaimFolder(store::Folders(folder.path()), host);
-  ASSERT_NE(lock, nullptr);
-  EXPECT_FALSE(lock->isLocked());
-  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
-}
-
-// Start-up, "Load", "New" and "Single Game" clear away what a write left
-// behind; the lock of the copy running them is not such a file.
-TEST(FolderLock, FinishingStepsLeavesTheLockInPlace) {
-  test::GameFolder folder;
-  const store::Folders folders(folder.path());
-  test::ScriptedHost host;
-  const std::unique_ptr<QLockFile> lock = qtfront::ClaimFolder(folders, host);
-  ASSERT_TRUE(lock && lock->isLocked());
-  store::FinishSteps(folders);
-  EXPECT_EQ(LockOwner(folder), QCoreApplication::applicationPid());
 }
 
 }  // namespace
