@@ -21,7 +21,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The default league and one generated team more: 36 team files. Nobody is
-// the user's team, so the draft never waits for a pick.
+// the user's team, so the draft never waits for a pick. A first draft lays
+// down the next season's position, which every draft writes with the teams.
 struct League {
   bench::ScratchFolder folder;
   bench::QuietHost host;  // its pauses end at once
@@ -33,15 +34,19 @@ struct League {
     franchise::TeamCreator& creator = screens.teamCreator();
     creator.GenTeam();
     store::SaveList(host, creator.roster(), folder.path() / "Teams" / "Rank F" / "Extra Team");
+    screens.results().Command1.click();
     for (std::string_view rank : league::kRanksAToF) {
       const auto league = folder.path() / "Teams" / rank;
       for (const std::string& name : ui::ListFiles(league)) files.push_back(league / name);
     }
+    const auto settings = folder.path() / "Settings";
+    for (const std::string& name : ui::ListFiles(settings)) files.push_back(settings / name);
   }
 };
 
-// The floor under any draft: each team file read whole, written to a hidden
-// file beside it and renamed over it.
+// The floor under any draft: each of its files (the teams and the
+// position) read whole, written to a hidden file beside it and renamed over
+// it.
 void RewriteBare(const std::vector<std::filesystem::path>& files) {
   for (const auto& file : files) {
     std::ifstream in(file, std::ios::binary);
@@ -55,11 +60,12 @@ void RewriteBare(const std::vector<std::filesystem::path>& files) {
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // Target: within 1.3 times the bare rewrite of the same files. One "Draft"
-// click: 120 prospects, then 36 turns, each file read and rewritten once.
+// click: 120 prospects, then 36 turns, each team file read and rewritten
+// once, and the position beside them.
 // The bare rewrite runs after every draft, so both see the same disk.
 void BM_WholeDraft(benchmark::State& state) {
   League league;
-  if (league.files.size() != 36) state.SkipWithError("the league is not whole");
+  if (league.files.size() != 36 + 8) state.SkipWithError("the league is not whole");
   draft::FResults& results = league.screens.results();
   double draft = 0, bare = 0;
   for (auto _ : state) {
