@@ -139,15 +139,15 @@ class Franchise : public ui::Form {
   // The saved franchise read back into the screen. When the user's team file
   // cannot be read whole, or holds no player, nothing is put on the screen
   // and that file is given back as `damaged`; `repaired` names the leagues
-  // whose saved standings had to be repaired, `unreadTeams` the other
-  // teams' files that cannot be read whole. A season saved at its end,
+  // whose saved standings had to be repaired. A season saved at its end,
   // before the draft, keeps its final standings as saved.
   struct Restored {
     std::optional<std::filesystem::path> damaged;
     std::vector<std::string> repaired;
-    std::vector<std::filesystem::path> unreadTeams;
   };
   Restored Restore();
+  // The files of the listed teams that cannot be read whole.
+  std::vector<std::filesystem::path> UnreadTeams();
   // Whether the franchise as read back owes its season's draft.
   bool DraftOwed() const { return NextWeek.caption() == "Draft"; }
   // The results screen of the season's end the franchise was saved at, from
@@ -241,8 +241,6 @@ class Franchise : public ui::Form {
   bool LoadRoster(std::vector<std::string>& list, const std::filesystem::path& path);
   // Puts the saved standings back row by row; gives the leagues repaired.
   std::vector<std::string> RestoreStandings();
-  // The files of the listed teams that cannot be read whole.
-  std::vector<std::filesystem::path> UnreadTeams();
   void BuildLeagueLists(bool findUserTeam);
   // Stages the user's team file through tempList: the lead line, then the
   // training line. Returns whether it was staged: never over a roster that

@@ -101,8 +101,10 @@ void Startup::HighButton5_Click() {
     ui::Inform(host(), "The standings of " + Listed(restored.repaired) +
                            " were damaged and have been repaired: each team keeps its first "
                            "saved row, and a team without one starts at (0-0-0).");
-  if (!restored.unreadTeams.empty())
-    ui::Inform(host(), UnreadTeamsText(folders, restored.unreadTeams));
+  // Told at "Load" alone: a refused step going back to the disk reads no
+  // more than it must.
+  if (const auto unread = franchise.UnreadTeams(); !unread.empty())
+    ui::Inform(host(), UnreadTeamsText(folders, unread));
 }
 
 Franchise::Restored Franchise::Restore() {
@@ -121,7 +123,7 @@ Franchise::Restored Franchise::Restore() {
   const auto teamFile = TeamFilePath(folders, rank, team);
   std::vector<std::string> roster;
   if (!teamFile || !store::LoadTeam(host(), roster, *teamFile) || roster.empty())
-    return {teamFile.value_or(folders.league(rank) / team), {}, {}};
+    return {teamFile.value_or(folders.league(rank) / team), {}};
 
   for (size_t i = 0; i < saved.size(); ++i) (this->*kSavedCaptions[i].label).setCaption(saved[i]);
   LoadNewTeams();
@@ -131,7 +133,7 @@ Franchise::Restored Franchise::Restore() {
   Alerts.setItems(std::move(alerts));
   ReloadUserRoster();
   GetNextWeek();
-  return {std::nullopt, repaired, UnreadTeams()};
+  return {std::nullopt, repaired};
 }
 
 std::vector<std::filesystem::path> Franchise::UnreadTeams() {
