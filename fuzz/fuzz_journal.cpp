@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Plant(folders.league("Rank A") / ".A Team.new", "staged");
   fuzz::Plant(folders.settings() / ".journal", fuzz::TextOf(data, size));
 
-  store::FinishSteps(folders);
+  static_cast<void>(store::FinishSteps(folders));
   std::string text;
   if (store::ReadWholeFile(victim, text) != store::FileState::Read || text != "keep")
     __builtin_trap();

@@ -30,6 +30,9 @@ class DraftLinks {
   virtual void GoBackToDraft() = 0;
   // "New Season": the franchise takes over from the draft.
   virtual void StartNewSeason() = 0;
+  // A draft kept on disk that could not be finished: the start screen says
+  // what is owed.
+  virtual void StepUnfinished(const std::string& step, const store::Refusal& refusal) = 0;
 };
 
 }  // namespace draft

@@ -38,6 +38,8 @@ void FResults::Command1_Click() {
   Hide();
   const std::optional<store::Refusal> refused = draft.RunDraft();
   if (!refused) return;
+  // Kept on disk: the release and the pick are the next "Load"'s to finish.
+  if (refused->unfinished) return links_.StepUnfinished("The draft", *refused);
   // Nothing of the draft reached the disk: back to this screen as the disk
   // holds it, from which the draft can be run again.
   draft.Hide();

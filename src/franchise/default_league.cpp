@@ -86,7 +86,7 @@ std::string GenerateBandTeam(Startup& startup, franchise::TeamCreator& creator,
 }  // namespace
 
 void Startup::HighButton4_Click() {
-  store::FinishSteps(links_.folders());
+  if (!StepsFinished()) return;
   size_t files = ui::ListFiles(links_.folders().league(kRankF.rank)).size();
   bool build = files == 0;
   // "Rank F" as the build leaves it is a finished build awaiting the user's
@@ -139,8 +139,13 @@ bool Startup::BuildDefaultLeague() {
       host().DoEvents();
     }
   }
-  if (const std::optional<store::Refusal> refused = build.Commit())
-    return fail(store::Describe(folders, *refused) + ".");
+  if (const std::optional<store::Refusal> refused = build.Commit()) {
+    if (!refused->unfinished) return fail(store::Describe(folders, *refused) + ".");
+    ui::Refuse(host(), "The new league is kept, but could not be finished: " +
+                           store::Describe(folders, *refused) +
+                           ". Once that file can be written, \"New\" finishes it.");
+    return false;
+  }
 
   Franchise& franchise = links_.franchise();
   franchise.Season.setCaption("0");

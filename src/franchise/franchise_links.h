@@ -4,6 +4,7 @@
 // layers beside or above it.
 #include "league/season_results.h"
 #include "league/team_ratings.h"
+#include "store/file_step.h"
 #include "store/folders.h"
 #include "ui/host.h"
 
@@ -43,6 +44,9 @@ class FranchiseLinks {
   virtual void AllowDraft() = 0;
   // A season's end the disk refused takes its results back.
   virtual void CloseResults() = 0;
+  // A step kept on disk that could not be finished: every screen of the
+  // franchise closes, and the start screen says what is owed.
+  virtual void StepUnfinished(const std::string& step, const store::Refusal& refusal) = 0;
 };
 
 }  // namespace franchise

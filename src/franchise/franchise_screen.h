@@ -175,7 +175,8 @@ class Franchise : public ui::Form {
   void LoadNewTeams();
   void GetNextWeek();
   // Saves the franchise as the screen shows it; false when the disk refused
-  // the save, which then changed nothing.
+  // the save, which then changed nothing. A save kept but not finished
+  // closes the franchise for "Load" to finish.
   bool SaveGame();
 
   // One fixture: the match (watched when it is the user's and no simulation

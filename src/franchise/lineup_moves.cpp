@@ -34,6 +34,7 @@ void Franchise::MovePlayer(ui::ListBox& fromRoster, std::vector<std::string>& fr
   const bool toTraining = training == "Y";
   const bool staged = StageLines(toTraining ? from : to, toTraining ? to : from);
   if (const std::optional<store::Refusal> refused = step_.Commit()) {
+    if (refused->unfinished) return links_.StepUnfinished("The player's move", *refused);
     ReportRefused("The player was not moved", *refused);
     return;
   }

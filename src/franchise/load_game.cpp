@@ -59,7 +59,7 @@ std::string UnreadTeamsText(const store::Folders& folders,
 void Startup::HighButton5_Click() {
   const store::Folders& folders = links_.folders();
   // A save the program did not live to finish is finished first.
-  store::FinishSteps(folders);
+  if (!StepsFinished()) return;
   const store::FileState settings = store::SettingsFileState(folders);
   if (settings == store::FileState::Missing) {
     ui::Refuse(host(), "There is no saved franchise to load.");

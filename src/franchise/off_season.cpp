@@ -28,6 +28,9 @@ void Franchise::theOffSeason() {
   // of the league above.
   for (size_t above = league::kRanksAToF.size() - 1; above-- > 0;)
     Exchange(results.winners[above + 1], results.losers[above], above);
+  // A team that must move and cannot be read refuses the season's end as a
+  // whole: nobody moves, and the step tells which file and why.
+  if (step_.refusal()) return;
   if (TeamName.caption() == results.champion) {
     ui::Inform(host(), "Congrats! You are the best in all the leagues!");
     Champion.setCaption(PlusOne(Champion.caption()));

@@ -57,6 +57,11 @@ bool Franchise::SaveGame() {
     StagePosition(step_);
     refused = step_.Commit();
   }
+  // Kept on disk, it is the position the next "Load" finishes and shows.
+  if (refused && refused->unfinished) {
+    links_.StepUnfinished("The save", *refused);
+    return true;
+  }
   // The boxes stand over the screen as it is: nothing runs behind them. The
   // screen already shows the position on disk, which every step commits.
   if (refused) {

@@ -41,7 +41,7 @@ void Startup::Form_MouseDown() { host().DragWindow(*this); }
 
 void Startup::HighButton1_Click() {
   // The teams listed must be whole ones, whatever instant the last run ended at.
-  store::FinishSteps(links_.folders());
+  if (!StepsFinished()) return;
   links_.startGame().Open();
   Hide();
 }

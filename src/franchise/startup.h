@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "store/file_step.h"
 #include "ui/disabled_while.h"
 #include "ui/form.h"
 
@@ -67,7 +68,18 @@ class Startup : public ui::Form {
   // Whether the build ended with every league whole.
   bool BuildDefaultLeague();
 
+  // The program's start: this screen, then a step the last run left
+  // unfinished is finished, or the player told why it cannot be.
+  void Open();
+  // A step whose journal stands but could not be carried out whole: this
+  // screen with the franchise menu, and one box naming the file and the
+  // reason. Nothing is read until "Load" finishes the step.
+  void StepUnfinished(const std::string& step, const store::Refusal& refusal);
+
  private:
+  // Finishes a step a run left unfinished before the saved world is read;
+  // false, the player told why, when it still cannot be finished.
+  bool StepsFinished();
   void GenerateTeam();
   // Disables what could start another long job of this screen (a build, a
   // load, a start) while one runs; "Exit" stays live.

@@ -43,8 +43,7 @@ void Franchise::HighButton1_Click() {
   LooseOrWin.setCaption("");
   Label19.setCaption("");
   const bool seasonEnds = NextWeek.caption() == "Off Season";
-  const std::string undone =
-      seasonEnds ? "The season's end was not carried out" : NextWeek.caption() + " was not played";
+  const std::string step = seasonEnds ? "The season's end" : NextWeek.caption();
   if (auto week = WeekNumber(NextWeek.caption()))
     PlayWeek(*week);
   else if (seasonEnds)
@@ -55,9 +54,10 @@ void Franchise::HighButton1_Click() {
     // The screens never run ahead of the disk: a simulation stops here, and
     // the player is told once, over the position as it stands.
     Command5.setVisible(false);
+    if (refused->unfinished) return links_.StepUnfinished(step, *refused);
     if (seasonEnds) links_.CloseResults();
     GoBack();
-    ReportRefused(undone, *refused);
+    ReportRefused(step + (seasonEnds ? " was not carried out" : " was not played"), *refused);
     return;
   }
   if (!seasonEnds) return;

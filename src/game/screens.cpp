@@ -85,6 +85,15 @@ void Screens::AllowDraft() { results().Command1.setEnabled(true); }
 
 void Screens::CloseResults() { results().Hide(); }
 
+void Screens::StepUnfinished(const std::string& step, const store::Refusal& refusal) {
+  // Only screens that exist can be open; none is made just to be hidden.
+  for (ui::Form* screen :
+       std::initializer_list<ui::Form*>{franchise_.get(), playerCard_.get(), game_.get(),
+                                        results_.get(), draft_.get(), selectDraft_.get()})
+    if (screen) screen->Hide();
+  startup().StepUnfinished(step, refusal);
+}
+
 void Screens::ShowStartScreen() { startup().Show(); }
 
 void Screens::SetFranchiseScores(int team1Score, int team2Score) {

@@ -41,6 +41,7 @@ class Screens : public franchise::FranchiseLinks,
   void ShowResults(const league::SeasonResults& results) override;
   void AllowDraft() override;
   void CloseResults() override;
+  void StepUnfinished(const std::string& step, const store::Refusal& refusal) override;
 
   // What the match screens hand back.
   void ShowStartScreen() override;

@@ -8,7 +8,6 @@
 #include "game/screens.h"
 #include "qt/folder_lock.h"
 #include "qt/qt_host.h"
-#include "store/file_step.h"
 #include "store/folders.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +22,8 @@ int main(int argc, char** argv) {
   host.HoldUntilEnd(std::move(*lock));
   // A step the last run did not live to finish is finished, or undone,
   // before anything is read.
-  store::FinishSteps(folders);
   game::Screens screens(host, folders);
-  screens.startup().Show();
+  screens.startup().Open();
   app.exec();  // returns only when the system asks the program to quit
   host.EndProgram();
 }

@@ -60,18 +60,22 @@ bool IsFolder(const fs::path& path) { return TypeAt(path) == fs::file_type::dire
 
 // Puts a staged file in place; a rename replaces whatever file or link is
 // at the target and never writes through it.
-bool PutInPlace(const fs::path& target) {
-  std::error_code error;
+bool PutInPlace(const fs::path& target, std::error_code& error) {
   fs::rename(StagedName(target), target, error);
   return !error;
 }
 
 // Removes a file, never a folder that happens to stand at its name. False
 // when something that is not a folder stays.
-bool RemoveFile(const fs::path& target) {
-  std::error_code error;
+bool RemoveFile(const fs::path& target, std::error_code& error) {
+  error.clear();
   if (!IsFolder(target)) fs::remove(target, error);
   return !error;
+}
+
+bool RemoveFile(const fs::path& target) {
+  std::error_code error;
+  return RemoveFile(target, error);
 }
 
 // Writes the staged file afresh, never through a link planted at its name:
@@ -86,31 +90,69 @@ bool WriteStaged(const fs::path& staged, std::string_view text, std::error_code&
   return written == NewFile::Written;
 }
 
-// Carries out a journal a step left standing, then removes it. A staged
-// name that holds anything but a regular file (a link, a folder) is never
-// put in place: only files the game wrote itself may enter its folders.
-void CarryOutJournal(const Folders& folders) {
-  std::string journal;
-  if (ReadWholeFile(JournalFile(folders), journal) == FileState::Read) {
-    for (const std::string& line : SplitLines(journal)) {
-      const std::string_view entry = line;
-      const bool put = entry.starts_with(kPut);
-      if (!put && !entry.starts_with(kRemove)) continue;
-      const auto target = JournalTarget(folders, entry.substr(put ? kPut.size() : kRemove.size()));
-      if (!target) continue;
-      const fs::path staged = StagedName(*target);
-      // A staged file already renamed is simply no longer there.
-      if (put && TypeAt(staged) == fs::file_type::regular) {
-        PutInPlace(*target);
-        continue;
-      }
-      if (!put) RemoveFile(*target);
-      std::error_code error;
-      if (TypeAt(staged) != fs::file_type::not_found) fs::remove(staged, error);
+// One change a journal names: its target, and whether a staged file is put
+// there or the target removed.
+struct Entry {
+  fs::path target;
+  bool put;
+};
+
+// Carries out what is left of `entries`: each may already be done, so a
+// journal can be carried out again from wherever it stopped. A staged name
+// that holds anything but a regular file (a link, a folder) is never put in
+// place: only files the game wrote itself may enter its folders. A removal
+// is owed while its mark (the empty staged file) stands. Gives the first
+// change that could not be made; the others are still tried.
+std::optional<Refusal> CarryOut(const std::vector<Entry>& entries, ui::Pump* pump) {
+  std::optional<Refusal> refused;
+  auto note = [&](const fs::path& file, const std::error_code& error, Refusal::Deed deed) {
+    if (!refused) refused = Refusal{file, ReasonText(error), deed, true};
+  };
+  for (const Entry& entry : entries) {
+    if (pump) pump->DoEvents();
+    const fs::path staged = StagedName(entry.target);
+    const fs::file_type staging = TypeAt(staged);
+    if (staging == fs::file_type::not_found) continue;  // done already
+    std::error_code error;
+    if (entry.put && staging == fs::file_type::regular) {
+      if (!PutInPlace(entry.target, error)) note(entry.target, error, Refusal::Deed::Write);
+      continue;
     }
+    if (!entry.put && !RemoveFile(entry.target, error)) {
+      note(entry.target, error, Refusal::Deed::Remove);
+      continue;
+    }
+    if (staging != fs::file_type::regular) {
+      fs::remove(staged, error);  // not ours: an empty folder, a link or a pipe goes
+      continue;
+    }
+    if (!RemoveFile(staged, error)) note(staged, error, Refusal::Deed::Remove);
   }
+  return refused;
+}
+
+// Carries out the journal a step left standing, and removes it once all of
+// it is done.
+std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
+  const fs::path file = JournalFile(folders);
+  std::string journal;
   std::error_code error;
-  fs::remove(JournalFile(folders), error);
+  const FileState state = ReadWholeFile(file, journal, error);
+  if (state == FileState::Missing) return std::nullopt;
+  if (state == FileState::Unreadable)
+    return Refusal{file, ReasonText(error), Refusal::Deed::Read, true};
+  std::vector<Entry> entries;
+  for (const std::string& line : SplitLines(journal)) {
+    const std::string_view entry = line;
+    const bool put = entry.starts_with(kPut);
+    if (!put && !entry.starts_with(kRemove)) continue;
+    if (auto target = JournalTarget(folders, entry.substr(put ? kPut.size() : kRemove.size())))
+      entries.push_back({std::move(*target), put});
+  }
+  if (auto refused = CarryOut(entries, pump)) return refused;
+  if (!RemoveFile(file, error))
+    return Refusal{file, ReasonText(error), Refusal::Deed::Remove, true};
+  return std::nullopt;
 }
 
 // Whether a hidden file is one the game leaves behind while it writes: a
@@ -135,16 +177,19 @@ void RemoveLeftBehind(const Folders& folders) {
 }  // namespace
 
 std::string Describe(const Folders& folders, const Refusal& refusal) {
+  static constexpr std::string_view kDone[] = {"written", "removed", "read"};
   return ShownName(folders, refusal.file) + " could not be " +
-         (refusal.removal ? "removed" : "written") + " (" + refusal.reason + ")";
+         std::string(kDone[static_cast<size_t>(refusal.deed)]) + " (" + refusal.reason + ")";
 }
 
 bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal) {
   if (refusal_) return false;
   // A journal an earlier commit had to leave standing is carried out before
   // this step stages anything over its staged files.
-  if (changes_.empty() && TypeAt(JournalFile(folders_)) != fs::file_type::not_found)
-    CarryOutJournal(folders_);
+  if (changes_.empty() && TypeAt(JournalFile(folders_)) != fs::file_type::not_found) {
+    refusal_ = CarryOutJournal(folders_, &pump_);
+    if (refusal_) return false;
+  }
   std::error_code error;
   if (!IsGameFile(folders_, target)) {
     Refuse(target, "it is no file of the game's folders");
@@ -156,7 +201,7 @@ bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal
     Refuse(target, ReasonText(error));
   }
   if (refusal_) {
-    refusal_->removal = removal;
+    refusal_->deed = removal ? Refusal::Deed::Remove : Refusal::Deed::Write;
     return false;
   }
   changes_[target] = removal ? std::nullopt : std::optional<std::string>(text);
@@ -171,7 +216,15 @@ bool FileStep::Remove(const fs::path& target) { return Stage(target, "", true); 
 
 bool FileStep::Move(const fs::path& from, const fs::path& to) {
   std::string text;
-  return Read(from, text) == FileState::Read && Write(to, text) && Remove(from);
+  if (refusal_) return false;
+  if (std::error_code error; Read(from, text, error) != FileState::Read) {
+    // A file that must move and cannot be read would be lost, or left
+    // behind half a change: the whole step waits until it can be read.
+    Refuse(from, error ? ReasonText(error) : "it is missing");
+    refusal_->deed = Refusal::Deed::Read;
+    return false;
+  }
+  return Write(to, text) && Remove(from);
 }
 
 void FileStep::Refuse(const fs::path& target, std::string reason) {
@@ -179,8 +232,14 @@ void FileStep::Refuse(const fs::path& target, std::string reason) {
 }
 
 FileState FileStep::Read(const fs::path& target, std::string& text) const {
+  std::error_code error;
+  return Read(target, text, error);
+}
+
+FileState FileStep::Read(const fs::path& target, std::string& text, std::error_code& error) const {
   auto change = changes_.find(target);
-  if (change == changes_.end()) return ReadWholeFile(target, text);
+  if (change == changes_.end()) return ReadWholeFile(target, text, error);
+  error.clear();
   text = change->second.value_or("");
   return change->second ? FileState::Read : FileState::Missing;
 }
@@ -216,19 +275,15 @@ std::optional<Refusal> FileStep::Commit() {
   // journal, with its staged file, to be carried out again. The step lets go
   // of its changes first, so that nothing discards a staged file the journal
   // names, even when the program ends in the midst of the renames.
-  const auto changes = std::exchange(changes_, {});
-  bool allInPlace = true;
-  for (const auto& [target, text] : changes) {
-    pump_.DoEvents();
-    if (text) {
-      allInPlace = PutInPlace(target) && allInPlace;
-    } else {
-      allInPlace = RemoveFile(target) && allInPlace;
-      RemoveFile(StagedName(target));
-    }
-  }
+  std::vector<Entry> entries;
+  for (auto& [target, text] : std::exchange(changes_, {})) entries.push_back({target, bool(text)});
+  // A refusal may be passing (a file briefly held by another program): one
+  // more try at once, before the player is told.
+  if (auto failed = CarryOut(entries, &pump_); failed && (failed = CarryOut(entries, &pump_)))
+    return failed;
   std::error_code error;
-  if (allInPlace) fs::remove(JournalFile(folders_), error);
+  if (!RemoveFile(JournalFile(folders_), error))
+    return Refusal{JournalFile(folders_), ReasonText(error), Refusal::Deed::Remove, true};
   return std::nullopt;
 }
 
@@ -238,9 +293,11 @@ void FileStep::Discard() {
   refusal_.reset();
 }
 
-void FinishSteps(const Folders& folders) {
-  CarryOutJournal(folders);
+std::optional<Refusal> FinishSteps(const Folders& folders) {
+  // Staged files a journal still names are the step itself: never swept.
+  if (auto refused = CarryOutJournal(folders, nullptr)) return refused;
   RemoveLeftBehind(folders);
+  return std::nullopt;
 }
 
 }  // namespace store

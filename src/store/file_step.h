@@ -12,9 +12,9 @@
 // carries the changes out in the journal's order, each staged file renamed
 // over its target and each removal made; the journal goes last. A program
 // ended before the journal stands leaves the old files and some staged ones
-// that nothing names; one ended after it leaves a journal that FinishSteps
-// carries out. Either way the next reader finds the old world or the new
-// one, never a mix.
+// that nothing names; one ended after it, or a rename the disk refused,
+// leaves a journal that FinishSteps carries out. Either way the next reader
+// finds the old world or the new one, never a mix.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -28,13 +28,17 @@
 
 namespace store {
 
-// Why a step changed nothing: the first file it could not stage, and the
-// reason, as the system gives it ("no space left on device") or as the game
-// found it.
+// Why a step was refused: the file and the reason, as the system gives it
+// ("no space left on device") or as the game found it. Before the step's
+// journal stands, nothing changed; once it stands (`unfinished`), the step is
+// taken but not all in place, and nothing may read the saved world until the
+// journal is carried out.
 struct Refusal {
+  enum class Deed { Write, Remove, Read };
   std::filesystem::path file;
   std::string reason;
-  bool removal = false;
+  Deed deed = Deed::Write;
+  bool unfinished = false;
 };
 
 // "Teams/Rank C/C2 Team could not be written (permission denied)".
@@ -58,8 +62,8 @@ class FileStep {
   // Stages the removal of `target`; false when the step is refused.
   bool Remove(const std::filesystem::path& target);
   // Stages a move of a file between folders: its text (as staged, or as on
-  // disk) at `to`, and the removal of `from`. False, staging nothing, when
-  // `from` cannot be read whole or the step is refused.
+  // disk) at `to`, and the removal of `from`. False when the step is
+  // refused: a `from` that cannot be read refuses it too.
   bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
   // Refuses the step for a reason the caller found: `target` cannot be
   // given a text the step may write (its other contents would be lost).
@@ -68,6 +72,9 @@ class FileStep {
   // What `target` will hold once the step commits: the staged text, or the
   // file as it is now (Missing for a staged removal).
   FileState Read(const std::filesystem::path& target, std::string& text) const;
+  // The same, giving in `error` why the file on disk is Unreadable.
+  FileState Read(const std::filesystem::path& target, std::string& text,
+                 std::error_code& error) const;
   // The files `folder` will list once the step commits, as ui::ListFiles
   // lists them: visible regular files in ascending byte order.
   std::vector<std::string> List(const std::filesystem::path& folder) const;
@@ -78,9 +85,10 @@ class FileStep {
   // Carries the staged changes out, all or none as far as a program ended
   // meanwhile is concerned. Gives the refusal, having changed nothing, when
   // the step was refused or its journal could not be written. A change that
-  // cannot be put in place once the journal stands leaves the journal, which
-  // the next commit or start-up carries out. The step is empty afterwards.
-  std::optional<Refusal> Commit();
+  // cannot be put in place once the journal stands is tried again at once;
+  // when it still fails, the journal stays and the refusal is `unfinished`.
+  // The step is empty afterwards.
+  [[nodiscard]] std::optional<Refusal> Commit();
   // Drops every staged change and any refusal.
   void Discard();
 
@@ -96,10 +104,12 @@ class FileStep {
   std::optional<Refusal> refusal_;
 };
 
-// Carries out the journal of a step that was ended after its journal stood,
-// then removes every staged or temporary file the game left in its folders.
-// Run before the saved world is read: at start-up, "Load", "New" and
-// "Single Game".
-void FinishSteps(const Folders& folders);
+// Carries out the journal of a step that was ended, or refused, after its
+// journal stood, then removes every staged or temporary file the game left
+// in its folders. Run before the saved world is read: at start-up, "Load",
+// "New" and "Single Game". While the journal cannot be carried out whole it
+// stays, nothing is swept, and the (unfinished) refusal says why: the saved
+// world must not be read.
+[[nodiscard]] std::optional<Refusal> FinishSteps(const Folders& folders);
 
 }  // namespace store

@@ -27,6 +27,19 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
 // The reason the C library left in errno; an I/O error when it left none.
 std::error_code SystemError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
+// The reason for what is there but is neither a file nor a folder (a pipe,
+// a device, a socket): the system has no word of its own for it.
+class NotAFileCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "tarvolink"; }
+  std::string message(int) const override { return "it is no regular file"; }
+};
+
+std::error_code NotAFile() {
+  static const NotAFileCategory category;
+  return {1, category};
+}
+
 }  // namespace
 
 NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
@@ -60,15 +73,35 @@ std::string ReasonText(const std::error_code& error) {
 }
 
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-  text.clear();
   std::error_code error;
-  if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found)
+  return ReadWholeFile(path, text, error);
+}
+
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& text,
+                        std::error_code& error) {
+  text.clear();
+  const auto link = std::filesystem::symlink_status(path, error);
+  if (link.type() == std::filesystem::file_type::not_found) {
+    error.clear();
     return FileState::Missing;
+  }
   // A pipe would block the read and a device may never end: regular files only.
-  if (!std::filesystem::is_regular_file(std::filesystem::status(path, error)))
+  const auto status = std::filesystem::status(path, error);
+  if (error) return FileState::Unreadable;  // a link that leads nowhere, a folder not entered
+  if (std::filesystem::is_directory(status)) {
+    error = std::make_error_code(std::errc::is_a_directory);
     return FileState::Unreadable;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = NotAFile();
+    return FileState::Unreadable;
+  }
+  errno = 0;
   std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (!in) return FileState::Unreadable;
+  if (!in) {
+    error = SystemError();
+    return FileState::Unreadable;
+  }
   // Reading stops just past the limit, whatever the file grows to meanwhile.
   std::array<char, 1 << 16> buffer;
   while (text.size() <= kFileSizeLimit) {
@@ -76,9 +109,11 @@ FileState ReadWholeFile(const std::filesystem::path& path, std::string& text) {
     if (got == 0) break;
     text.append(buffer.data(), got);
   }
-  const bool failed = std::ferror(in) != 0;
+  if (std::ferror(in) != 0) error = SystemError();
   std::fclose(in);
-  if (failed || text.size() > kFileSizeLimit) {
+  if (!error && text.size() > kFileSizeLimit)
+    error = std::make_error_code(std::errc::file_too_large);
+  if (error) {
     text.clear();
     return FileState::Unreadable;
   }

@@ -33,6 +33,9 @@ enum class FileState {
 // `text`, which is left empty unless the state is Read. Never throws, and
 // never opens what is not a regular file, so a pipe cannot block it.
 FileState ReadWholeFile(const std::filesystem::path& path, std::string& text);
+// The same, giving in `error` why the file is Unreadable.
+FileState ReadWholeFile(const std::filesystem::path& path, std::string& text,
+                        std::error_code& error);
 
 // Replaces the file with `text`, or leaves it as it was and returns false.
 // The temporary file gets a fresh name and is created only where nothing is,

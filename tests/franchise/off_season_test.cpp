@@ -41,7 +41,7 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
                  Case{"Rank C", 5, "Rank D"}, Case{"Rank A", 3, "Rank A"}}) {
     UserAt(c.rank, c.row);
     screen.theOffSeason();
-    screen.step().Commit();
+    EXPECT_FALSE(screen.step().Commit());
     EXPECT_EQ(screen.MyRank.caption(), c.newRank) << c.rank << c.row;
     EXPECT_EQ(screen.NextWeek.caption(), "Draft");
     for (std::string_view rank : league::kRanksFToA)
@@ -68,10 +68,10 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
 TEST_F(OffSeasonTest, MovesLandInTheRightFoldersOnceEvenWhenTheEndRunsAgain) {
   UserAt("Rank F", 2);
   screen.theOffSeason();
-  screen.step().Commit();
+  EXPECT_FALSE(screen.step().Commit());
   // The same final standings once more move nobody a second time.
   screen.theOffSeason();
-  screen.step().Commit();
+  EXPECT_FALSE(screen.step().Commit());
   EXPECT_EQ(Folder("Rank F"), (std::set<std::string>{"F1 Team", "F2 Team", "F3 Team", "F4 Team",
                                                      "F5 Team", "E5 Team"}));
   EXPECT_EQ(Folder("Rank A"), (std::set<std::string>{"A0 Team", "A1 Team", "A2 Team", "A3 Team",
@@ -98,7 +98,7 @@ TEST_F(OffSeasonTest, ATeamNamedLikeALeagueMovesUnderItsOwnName) {
   std::rotate(rows.begin(), rows.end() - 1, rows.end());  // make it the first
   screen.StatRankE.setItems(rows);
   screen.theOffSeason();
-  screen.step().Commit();
+  EXPECT_FALSE(screen.step().Commit());
   EXPECT_TRUE(Folder("Rank D").contains("Rank D X"));
   EXPECT_FALSE(Folder("Rank E").contains("Rank D X"));
 }
@@ -108,7 +108,7 @@ TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
   // The first of "Rank D" already has a namesake in "Rank C": it stays put.
   GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n");
   screen.theOffSeason();
-  screen.step().Commit();
+  EXPECT_FALSE(screen.step().Commit());
   EXPECT_TRUE(Folder("Rank E").contains("E0 Team"));
   EXPECT_TRUE(Folder("Rank D").contains("D0 Team"));
   EXPECT_EQ(GameFolder::Read(folder.league("Rank C") / "D0 Team"), "namesake\r\n");
@@ -175,7 +175,7 @@ TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
     screen.GenSchedule();
     screen.standings(c.rank).setItems(c.rows);
     screen.theOffSeason();
-    screen.step().Commit();
+    EXPECT_FALSE(screen.step().Commit());
     EXPECT_EQ(Folder("Rank E"), c.rankE) << c.what;
     for (std::string_view rank : league::kRanksFToA)
       EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << c.what << " " << rank;
@@ -188,18 +188,42 @@ TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
 // A winner goes up only when the loser above comes down: a loser whose file
 // cannot be moved keeps both teams in their leagues, and every other change
 // of places still happens.
-TEST_F(OffSeasonTest, AWinnerStaysWhenTheLoserAboveCannotMove) {
-  UserAt("Rank E", 0);
-  GameFolder::Plant(folder.league("Rank D") / "D5 Team", Unreadable::Oversized);
-  screen.theOffSeason();
-  EXPECT_EQ(screen.step().Commit(), std::nullopt);
-  EXPECT_EQ(Folder("Rank E"), (std::set<std::string>{"E0 Team", "E1 Team", "E2 Team", "E3 Team",
-                                                     "E4 Team", "F0 Team"}));
-  EXPECT_EQ(Folder("Rank D"), (std::set<std::string>{"D1 Team", "D2 Team", "D3 Team", "D4 Team",
-                                                     "D5 Team", "C5 Team"}));
-  for (std::string_view rank : league::kRanksFToA)
-    EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << rank;
-  EXPECT_EQ(screen.MyRank.caption(), "Rank E");
+// A team that must move and cannot be read refuses the season's end as a
+// whole: nobody moves and one box names the file; "Begin" once it can be
+// read again ends the season with all ten moves.
+TEST_F(OffSeasonTest, AMovingTeamThatCannotBeReadRefusesTheWholeSeasonsEnd) {
+  UserAt("Rank F", 2);
+  screen.FillRosters(Roster("F2 Team", 70));
+  screen.NextWeek.setCaption("Off Season");
+  ASSERT_TRUE(screen.SaveGame());
+  const std::filesystem::path loser = folder.league("Rank E") / "E5 Team";
+  const std::string kept = GameFolder::Read(loser);
+  GameFolder::Plant(loser, Unreadable::Oversized);
+  const auto before = folder.Contents();
+  host.boxes.clear();
+
+  screen.HighButton1_Click();
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"The season's end was not carried out: Teams/Rank E/E5 Team "
+                                     "could not be read (file too large). Nothing has changed."});
+  EXPECT_EQ(folder.Contents(), before);
+  EXPECT_FALSE(results.visible());
+  EXPECT_TRUE(screen.visible());
+  EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
+  EXPECT_EQ(screen.Season.caption(), "00");
+
+  GameFolder::Write(loser, kept);
+  screen.HighButton1_Click();
+  int moved = 0;
+  for (std::string_view rank : league::kRanksFToA) {
+    const std::set<std::string> teams = Folder(std::string(rank));
+    EXPECT_EQ(teams.size(), 6u) << rank;
+    for (const std::string& team : teams) moved += team.front() != rank.back();
+  }
+  EXPECT_EQ(moved, 10);
+  EXPECT_TRUE(Folder("Rank D").contains("E0 Team"));
+  EXPECT_TRUE(Folder("Rank F").contains("E5 Team"));
+  EXPECT_TRUE(results.visible());
 }
 
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {

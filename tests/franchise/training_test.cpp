@@ -115,7 +115,7 @@ TEST_F(TrainingTest, DrawsInOrderAndChangesRatingsByAge) {
     screen.NextWeek.setCaption(c.week);
     std::vector<std::string> team = {c.record};
     screen.TrainThem(team, file);
-    screen.step().Commit();
+    EXPECT_FALSE(screen.step().Commit());
     EXPECT_EQ(team, std::vector<std::string>{c.expected}) << c.what;
     EXPECT_EQ(random.bounds, c.bounds) << c.what;
     EXPECT_EQ(GameFolder::Lines(file), team) << c.what;
@@ -137,7 +137,7 @@ TEST_F(TrainingTest, OnlyTheTeamNamedLikeTheUsersKeepsItsLines) {
     screen.TeamName.setCaption(c.user);
     std::vector<std::string> team = roster;
     screen.TrainThem(team, folder.league("Rank C") / "C0 Team");
-    screen.step().Commit();
+    EXPECT_FALSE(screen.step().Commit());
     auto better = std::find_if(team.begin(), team.end(),
                                [](const std::string& r) { return r.starts_with("Better,"); });
     ASSERT_NE(better, team.end());

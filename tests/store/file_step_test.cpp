@@ -83,7 +83,7 @@ TEST_F(FileStepTest, AStepEndedInTheMidstOfItsCommitLeavesWhatItsJournalNames) {
     host.Queue([] { throw ProgramEnded{}; });
     EXPECT_THROW(step.Commit(), ProgramEnded);
   }
-  store::FinishSteps(folders);
+  EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(ui::ListFiles(rankF), (std::vector<std::string>{"Gone Team", "Old Team"}));
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
   EXPECT_EQ(GameFolder::Read(rankE / "Moving Team"), "moving\r\n");
@@ -96,7 +96,7 @@ TEST_F(FileStepTest, ALinkAtTheStagedNameIsReplacedNeverWrittenThrough) {
   fs::create_symlink(outside, rankF / ".Old Team.new");
   store::FileStep step(folders, host);
   ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
-  step.Commit();
+  EXPECT_FALSE(step.Commit());
   EXPECT_EQ(GameFolder::Read(outside), "keep\r\n");
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
 }
@@ -122,18 +122,21 @@ TEST_F(FileStepTest, AJournalLeftBehindIsCarriedOutFromWhereverItStopped) {
     for (size_t i = 0; i < changes.size(); ++i) {
       const Change& change = changes[i];
       journal += std::string(change.journal) + "\r\n";
+      // A removal is marked by an empty staged file until it is made.
       const fs::path staged =
           change.target.parent_path() / ("." + change.target.filename().string() + ".new");
-      if (change.text) GameFolder::Write(staged, change.text);
+      GameFolder::Write(staged, change.text ? change.text : "");
       if (i >= done) continue;
-      if (change.text)
+      if (change.text) {
         fs::rename(staged, change.target);
-      else
+      } else {
         fs::remove(change.target);
+        fs::remove(staged);
+      }
     }
     GameFolder::Write(folder.settings() / ".journal", journal);
 
-    store::FinishSteps(folders);
+    EXPECT_FALSE(store::FinishSteps(folders));
     for (const Change& change : changes) {
       if (change.text)
         EXPECT_EQ(GameFolder::Read(change.target), change.text) << done << change.journal;
@@ -154,7 +157,7 @@ TEST_F(FileStepTest, WithoutAJournalWhatAStepLeftIsSweptAndNothingElse) {
     contents.erase("Settings/.settings.tvl.1f2e.tmp");
     return contents;
   }();
-  store::FinishSteps(folders);
+  EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(folder.Contents(), expected);
 }
 
@@ -168,7 +171,7 @@ TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
       "remove victim\r\nremove Teams/../victim\r\nremove Teams/Rank F/../../victim\r\n"
       "remove Teams/Rank F/A Folder\r\nput Teams/Rank F/.Old Team\r\n"
       "remove /etc/hostname\r\nsomething else\r\nput Teams/Rank F/Old Team\r\n");
-  store::FinishSteps(folders);
+  EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(GameFolder::Read(victim), "keep\r\n");
   EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
   EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
@@ -197,7 +200,7 @@ TEST_F(FileStepTest, AJournalPutsInPlaceOnlyARegularStagedFile) {
     GameFolder::Write(folder.settings() / ".journal",
                       "put Teams/Rank F/Old Team\r\nput Teams/Rank F/New Team\r\n"
                       "put Teams/Rank E/Good Team\r\n");
-    store::FinishSteps(folders);
+    EXPECT_FALSE(store::FinishSteps(folders));
     auto expected = before;
     expected["Teams/Rank E/Good Team"] = "good\r\n";
     EXPECT_EQ(folder.Contents(), expected) << kind.what;
@@ -278,7 +281,7 @@ TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
     std::function<void()> carryOut;
   };
   const Case cases[] = {
-      {"at start-up", [&] { store::FinishSteps(folders); }},
+      {"at start-up", [&] { EXPECT_FALSE(store::FinishSteps(folders)); }},
       {"by the next step",
        [&] {
          store::FileStep next(folders, host);
@@ -298,7 +301,11 @@ TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
     fs::remove(rankF / "Old Team");
     fs::create_directory(rankF / "Old Team");
     GameFolder::Write(rankF / "Old Team" / "inside", "x");
-    EXPECT_FALSE(step.Commit());
+    const auto refused = step.Commit();
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->unfinished);
+    EXPECT_EQ(store::Describe(folders, *refused),
+              "Teams/Rank F/Old Team could not be written (is a directory)");
     EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
     EXPECT_EQ(HiddenFiles(folder.path()),
               (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));

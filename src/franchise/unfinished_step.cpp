@@ -1,0 +1,34 @@
+// A step whose journal stands but could not be carried out whole: nothing of
+// the saved world is read until it is, so no screen shows half a step.
+#include "franchise/franchise_links.h"
+#include "franchise/startup.h"
+#include "ui/host.h"
+
+namespace franchise {
+
+void Startup::Open() {
+  Show();
+  StepsFinished();
+}
+
+bool Startup::StepsFinished() {
+  const std::optional<store::Refusal> refused = store::FinishSteps(links_.folders());
+  if (!refused) return true;
+  ui::Refuse(host(), "The last step of your franchise could not be finished: " +
+                         store::Describe(links_.folders(), *refused) +
+                         ". Nothing can be read until it is: once that file can be written, try "
+                         "again.");
+  return false;
+}
+
+void Startup::StepUnfinished(const std::string& step, const store::Refusal& refusal) {
+  ShowFranchiseMenu(true);
+  Frame1.setVisible(false);
+  Show();
+  ui::Refuse(host(), step + " is kept, but could not be finished: " +
+                         store::Describe(links_.folders(), refusal) +
+                         ". Once that file can be written, \"Load\" finishes it and goes on "
+                         "from there.");
+}
+
+}  // namespace franchise
