@@ -1,6 +1,7 @@
 #pragma once
 // One copy of the game per program folder: the running copy holds the
-// system's lock on the folder itself, and a second start on that folder ends.
+// system's lock on its Settings folder, and a second start on that folder
+// ends.
 #include <optional>
 
 #include "store/folders.h"
@@ -8,7 +9,7 @@
 
 namespace qtfront {
 
-// The program folder's lock for as long as this lives. The system lets it go
+// The Settings folder's lock for as long as this lives. The system lets it go
 // when the process ends, however it ends, so a killed copy leaves nothing in
 // the way of the next.
 class FolderLock {
@@ -29,9 +30,10 @@ class FolderLock {
   int descriptor_ = -1;
 };
 
-// Claims the program folder for this run: the lock to keep until the end,
-// or nothing, once the user is told, when another running copy holds it. A
-// folder the system gives no lock on gives a lock that is not held.
+// Claims the program folder for this run by its Settings folder: the lock to
+// keep until the end, or nothing, once the user is told, when another running
+// copy holds it. A Settings folder the game cannot open, or the system gives
+// no lock on, gives a lock that is not held.
 std::optional<FolderLock> ClaimFolder(const store::Folders& folders, ui::Host& host);
 
 }  // namespace qtfront

@@ -37,7 +37,7 @@ class QtHost : public ui::Host {
 
   void OpenAddress(const std::string& address) override;
   [[noreturn]] void EndProgram() override;
-  // Holds the program folder's lock for the rest of the run: the system lets
+  // Holds the Settings folder's lock for the rest of the run: the system lets
   // it go as EndProgram ends the process.
   void HoldUntilEnd(FolderLock lock);
 

@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "game_folder.h"
+#include "holder/nobody.h"
 #include "scripted_host.h"
 
 namespace {
@@ -37,6 +38,13 @@ class OtherCopy {
     process_.closeWriteChannel();
     return process_.waitForFinished(kPatienceMs) && process_.exitStatus() == QProcess::NormalExit &&
            process_.exitCode() == 0;
+  }
+  // Ends it as the player ends the game; all it wrote: the text of the box
+  // it showed when refused, "L" when it held the lock.
+  std::string Told() {
+    process_.closeWriteChannel();
+    process_.waitForFinished(kPatienceMs);
+    return process_.readAllStandardOutput().toStdString();
   }
 
  private:
@@ -145,6 +153,31 @@ TEST(FolderLock, ASecondCopyIsRefusedWhereNoFileCanBeWritten) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
+// Gives `folder` and everything in it to the user nobody.
+void GiveToNobody(const fs::path& folder) {
+  std::vector<fs::path> paths{folder};
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.push_back(entry.path());
+  for (const fs::path& path : paths)
+    ASSERT_EQ(chown(path.c_str(), test::kNobody, test::kNobody), 0) << path;
+}
+
+// A program folder the player may pass through but not list, holding his
+// own Teams and Settings, still keeps a second copy of his out.
+TEST(FolderLock, ASecondCopyIsRefusedWhereTheProgramFolderCannotBeListed) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the folders to nobody";
+  test::GameFolder folder;
+  ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
+  for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
+    ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+  fs::permissions(folder.path(),
+                  fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  OtherCopy first(folder, {"as-nobody"});
+  ASSERT_TRUE(first.Holds());
+  OtherCopy second(folder, {"as-nobody"});
+  EXPECT_EQ(second.Told(), kAlreadyRunning);
+  EXPECT_TRUE(first.End());
+}
+
 // What an older copy of the game, or anything else, left at the name its
 // lock file had is no lock: the start goes on and leaves it as it was.
 TEST(FolderLock, WhatStandsAtTheOldLockFilesNameNeitherStopsNorHangsAStart) {
@@ -180,15 +213,30 @@ TEST(FolderLock, WhatStandsAtTheOldLockFilesNameNeitherStopsNorHangsAStart) {
   }
 }
 
-// A program folder that cannot be opened gives no lock, and says nothing of
-// another copy: the game starts without the lock.
-TEST(FolderLock, AProgramFolderThatCannotBeOpenedStillStarts) {
-  test::GameFolder folder;
-  const fs::path file = folder.path() / "a file";
-  test::GameFolder::Write(file, "");
-  for (const fs::path& program : {folder.path() / "missing", file}) {
-    SCOPED_TRACE(program);
-    const Claim claim = ClaimFolder(program);
+// A Settings folder that cannot be opened gives no lock, and says nothing of
+// another copy: the game starts without the lock, and what stands at the
+// folder's name does not hold it up.
+TEST(FolderLock, ASettingsFolderThatCannotBeOpenedStillStarts) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"nothing", [](const fs::path& at) { fs::remove(at); }},
+      {"a file",
+       [](const fs::path& at) {
+         fs::remove(at);
+         test::GameFolder::Write(at, "");
+       }},
+      {"a pipe", [](const fs::path& at) { test::GameFolder::Plant(at, test::Unreadable::Pipe); }},
+      {"a dangling link",
+       [](const fs::path& at) { test::GameFolder::Plant(at, test::Unreadable::DanglingLink); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::GameFolder folder;
+    c.plant(folder.settings());
+    const Claim claim = ClaimFolder(folder.path());
     ASSERT_TRUE(claim.lock.has_value());
     EXPECT_FALSE(claim.lock->held());
     EXPECT_EQ(claim.boxes, kNoBoxes);
