@@ -146,8 +146,12 @@ class Franchise : public ui::Form {
     std::vector<std::string> repaired;
   };
   Restored Restore();
-  // The files of the listed teams that cannot be read whole.
-  std::vector<std::filesystem::path> UnreadTeams();
+  // The files of the listed teams that cannot be read whole, and those that
+  // hold no player.
+  struct UnusableTeams {
+    std::vector<std::filesystem::path> unread, empty;
+  };
+  UnusableTeams UnreadTeams();
   // Whether the franchise as read back owes its season's draft.
   bool DraftOwed() const { return NextWeek.caption() == "Draft"; }
   // The results screen of the season's end the franchise was saved at, from

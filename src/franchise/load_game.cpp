@@ -1,9 +1,12 @@
 // "Load": the saved franchise read back into the franchise screen.
+#include <algorithm>
+
 #include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/saved_files.h"
 #include "franchise/startup.h"
+#include "franchise/unusable_teams.h"
 #include "league/standings.h"
 #include "store/file_step.h"
 #include "store/settings_file.h"
@@ -29,29 +32,6 @@ std::string CannotLoad(const store::Folders& folders, const std::string& problem
   return "The saved franchise cannot be loaded: the file " +
          store::ShownName(folders, store::SettingsFile(folders)) + " " + problem + " (\"" + value +
          "\"). Nothing was loaded.";
-}
-
-// "Rank F", "Rank F and Rank C", "Rank F, Rank E and Rank C".
-std::string Listed(const std::vector<std::string>& names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-  return text;
-}
-
-// Names the other teams' files that cannot be read whole, and what becomes
-// of those teams: their files are never written over with what was read.
-std::string UnreadTeamsText(const store::Folders& folders,
-                            const std::vector<std::filesystem::path>& files) {
-  std::vector<std::string> names;
-  for (const std::filesystem::path& file : files) names.push_back(store::ShownName(folders, file));
-  if (names.size() == 1)
-    return "The team file " + names[0] +
-           " cannot be read whole. It is left as it is: that team plays with the players that "
-           "can be read, and it neither trains nor drafts.";
-  return "The team files " + Listed(names) +
-         " cannot be read whole. They are left as they are: those teams play with the players "
-         "that can be read, and they neither train nor draft.";
 }
 
 }  // namespace
@@ -101,10 +81,10 @@ void Startup::HighButton5_Click() {
     ui::Inform(host(), "The standings of " + Listed(restored.repaired) +
                            " were damaged and have been repaired: each team keeps its first "
                            "saved row, and a team without one starts at (0-0-0).");
-  // Told at "Load" alone: a refused step going back to the disk reads no
-  // more than it must.
-  if (const auto unread = franchise.UnreadTeams(); !unread.empty())
-    ui::Inform(host(), UnreadTeamsText(folders, unread));
+  // Told at "Load" alone, in one box: a refused step going back to the
+  // disk reads no more than it must.
+  if (const std::string told = UnusableTeamsText(folders, franchise.UnreadTeams()); !told.empty())
+    ui::Inform(host(), told);
 }
 
 Franchise::Restored Franchise::Restore() {
@@ -136,15 +116,18 @@ Franchise::Restored Franchise::Restore() {
   return {std::nullopt, repaired};
 }
 
-std::vector<std::filesystem::path> Franchise::UnreadTeams() {
-  std::vector<std::filesystem::path> unread;
+Franchise::UnusableTeams Franchise::UnreadTeams() {
+  UnusableTeams unusable;
   for (std::string_view rank : league::kRanksFToA)
     for (const std::string& team : leagueList(rank)) {
       const std::filesystem::path file = links_.folders().league(rank) / team;
       std::vector<std::string> roster;
-      if (!store::LoadTeam(host(), roster, file)) unread.push_back(file);
+      if (!store::LoadTeam(host(), roster, file))
+        unusable.unread.push_back(file);
+      else if (roster.empty())
+        unusable.empty.push_back(file);
     }
-  return unread;
+  return unusable;
 }
 
 std::vector<std::string> Franchise::RestoreStandings() {
@@ -160,6 +143,12 @@ std::vector<std::string> Franchise::RestoreStandings() {
       standings(rank).setItems(std::move(read));
       continue;
     }
+    // The row of an entry that is no team file is no damage of the
+    // standings: "Load" names the entry itself.
+    const std::vector<std::string> absent = store::NoTeamFiles(links_.folders(), rank);
+    std::erase_if(read, [&absent](const std::string& row) {
+      return std::binary_search(absent.begin(), absent.end(), league::StandingsName(row));
+    });
     bool dropped = false;
     standings(rank).setItems(league::OwnRows(read, leagueList(rank), dropped));
     if (damaged || dropped) repaired.emplace_back(rank);

@@ -15,6 +15,19 @@ std::vector<std::string_view> LeaguesHolding(const Folders& folders, const std::
   return ranks;
 }
 
+std::vector<std::string> NoTeamFiles(const Folders& folders, std::string_view rank) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(folders.league(rank), error), end;
+       !error && it != end; it.increment(error)) {
+    std::string name = it->path().filename().string();
+    std::error_code unknown;
+    if (!name.starts_with(".") && !it->is_regular_file(unknown)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::string NameTaken(std::string_view team, std::string_view rank) {
   return "There is already a team called \"" + std::string(team) + "\" in \"" + std::string(rank) +
          "\".";

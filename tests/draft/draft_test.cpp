@@ -392,6 +392,21 @@ TEST_F(DraftTest, AnUnreadableTeamFileTakesNoTurn) {
     EXPECT_FALSE(line.starts_with("B3 Team")) << line;
 }
 
+// "Load" tells the player so of a team file that holds no player.
+TEST_F(DraftTest, ATeamWithNoPlayerIsGivenALeadLine) {
+  draft.FillPools();
+  franchise.TeamName.setCaption("Nobody");
+  GameFolder::Write(folder.league("Rank B") / "B3 Team", "");
+  EXPECT_FALSE(draft.RunDraft());
+  const std::vector<std::string> roster = TeamFile("Rank B", "B3 Team");
+  std::multiset<std::string> positions;
+  for (const std::string& record : roster) {
+    positions.insert(league::GetPlayerField(record, Field::Position));
+    EXPECT_EQ(league::GetPlayerField(record, Field::Training), "N") << record;
+  }
+  EXPECT_EQ(positions, (std::multiset<std::string>{"CF", "GO", "LD", "LF", "RD", "RF"}));
+}
+
 TEST_F(DraftTest, NewSeasonStartsAtWeekOneSaved) {
   franchise.MyRank.setCaption("Rank F");
   franchise.NextWeek.setCaption("Week 1");

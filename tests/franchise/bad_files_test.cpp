@@ -47,6 +47,15 @@ constexpr const char* kUsersTeamCannotBeRead =
 constexpr const char* kTeamCannotBeRead =
     "The team file Teams/Rank F/F1 Team cannot be read whole. It is left as it is: that team "
     "plays with the players that can be read, and it neither trains nor drafts.";
+constexpr const char* kTeamWithNoPlayer =
+    "The team file Teams/Rank F/F1 Team holds no player. That team plays its games without "
+    "players until the draft gives it a lead line.";
+// An entry in a team file's place is named too, and its league plays on
+// without that team; the standings are not blamed for its row.
+constexpr const char* kNoTeamFile =
+    "Teams/Rank F/F1 Team is no team file: a folder, a pipe or a link that leads nowhere is in "
+    "its place. It is left as it is, and its league plays without that team: each week one of "
+    "the league's other teams has no game.";
 
 const Damage kDamages[] = {
     // Only a settings file that is not there at all means no franchise was
@@ -110,12 +119,13 @@ const Damage kDamages[] = {
      [](auto f) { Put(f, std::string(10 << 20, 'x') + "\r\n" + GameFolder::Read(f)); },
      "Please select a vistor team!"},
     {"TeamReplacedByAFolder", Flow::Load, "Teams/Rank F/F1 Team",
-     [](auto f) {
-       fs::remove(f);
-       fs::create_directory(f);
-     },
-     // The league lists five teams now: the sixth row names none of them.
-     "The standings of Rank F were damaged and have been repaired"},
+     [](auto f) { GameFolder::Plant(f, Unreadable::Folder); }, kNoTeamFile},
+    {"TeamReplacedByAPipe", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { GameFolder::Plant(f, Unreadable::Pipe); }, kNoTeamFile},
+    {"TeamReplacedByALinkThatLeadsNowhere", Flow::Load, "Teams/Rank F/F1 Team",
+     [](auto f) { GameFolder::Plant(f, Unreadable::DanglingLink); }, kNoTeamFile},
+    {"EmptyTeamFile", Flow::Load, "Teams/Rank F/F1 Team", [](auto f) { Put(f, ""); },
+     kTeamWithNoPlayer},
     {"LeagueFolderMissing", Flow::Load, "Teams/Rank C", [](auto f) { fs::remove_all(f); },
      "The standings of Rank C were damaged and have been repaired"},
     {"LeagueFolderMissingSingleGame", Flow::SingleGame, "Teams/Rank C",
@@ -185,6 +195,9 @@ TEST_P(BadFilesTest, AClearWordOrASensibleDefaultAndNoOtherFileChanged) {
   if (!box.empty() && !fresh.boxes.empty()) {
     EXPECT_TRUE(fresh.boxes[0].text.starts_with(box)) << fresh.boxes[0].text;
   }
+  if (box == kTeamCannotBeRead || box == kTeamWithNoPlayer || box == kNoTeamFile) {
+    EXPECT_EQ(fresh.boxTexts(), std::vector<std::string>{box});
+  }
   EXPECT_TRUE(Files() == before) << "a file changed";
 
   franchise::Franchise& screen = again.franchise();
@@ -201,6 +214,32 @@ TEST_P(BadFilesTest, AClearWordOrASensibleDefaultAndNoOtherFileChanged) {
     for (const std::string& problem : StandingsProblems(screen, folder.path()))
       EXPECT_TRUE(problem.find("wins beside") == std::string::npos) << problem;
   }
+}
+
+// Every team "Load" cannot use is named in one box: the files it cannot
+// read whole, then the entries that are no team file.
+TEST_F(BadFilesTest, EveryTeamThatCannotBeUsedIsNamedInOneBox) {
+  GameFolder::Plant(folder.league("Rank F") / "F1 Team", Unreadable::Folder);
+  GameFolder::Plant(folder.league("Rank A") / "A2 Team", Unreadable::Pipe);
+  GameFolder::Write(folder.league("Rank C") / "C4 Team", "");
+  GameFolder::Write(folder.league("Rank B") / "B0 Team", "x,y\r\n");
+  GameFolder::Write(folder.league("Rank D") / "D1 Team", "x,y\r\n");
+  ScriptedHost fresh;
+  game::Screens again(fresh, store::Folders(folder.path()));
+  again.startup().HighButton5_Click();
+  EXPECT_EQ(fresh.boxTexts(),
+            std::vector<std::string>{
+                "The team files Teams/Rank D/D1 Team and Teams/Rank B/B0 Team cannot be read "
+                "whole. They are left as they are: those teams play with the players that can be "
+                "read, and they neither train nor draft.\n\n"
+                "The team file Teams/Rank C/C4 Team holds no player. That team plays its games "
+                "without players until the draft gives it a lead line.\n\n"
+                "Teams/Rank F/F1 Team and Teams/Rank A/A2 Team are no team files: a folder, a "
+                "pipe or a link that leads nowhere is in each one's place. They are left as they "
+                "are, and their leagues play without those teams: each week, for each of them, "
+                "one of its league's other teams has no game."});
+  EXPECT_EQ(again.franchise().StatRankF.count(), 5);
+  EXPECT_EQ(again.franchise().StatRankC.count(), 6);
 }
 
 // The folder's real mode, where the tests do not run as root; the refused
