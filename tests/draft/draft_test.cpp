@@ -63,6 +63,11 @@ class DraftTest : public FranchiseTest {
   }
 };
 
+TEST_F(DraftTest, TheReleaseScreenIsOwnedByTheDraftScreen) {
+  EXPECT_EQ(release.owner(), &draft);
+  EXPECT_EQ(draft.owner(), nullptr);
+}
+
 TEST_F(DraftTest, TheProspectPoolHoldsTwentyOfEachBestFirst) {
   ScriptedRandom random;
   random.fallback = 1;
