@@ -89,7 +89,14 @@ void FDraft::RetireOrRelease() {
     const std::string retiree = tempList[*row];
     Events.insertTop(RetirementLine(retiree, CurTeam.caption()));
     tempList.erase(tempList.begin() + static_cast<long>(*row));
-    return OpenPick(league::GetPlayerField(retiree, league::Field::Position));
+    const std::string position = league::GetPlayerField(retiree, league::Field::Position);
+    OpenPick(position);
+    // No release screen comes: without a word, one live pool looks like a
+    // hung draft.
+    if (waitingForPick_)
+      ui::Inform(host(), league::GetPlayerField(retiree, league::Field::Name) +
+                             " has retired. Pick a new " + position + " from the pool.");
+    return;
   }
   const std::vector<std::string> roster = tempList;
   for (const std::string& record : roster) {

@@ -5,9 +5,10 @@
 
 namespace draft {
 
+// Owned by the draft screen, so a click on the pools never hides it.
 FSelectDraft::FSelectDraft(DraftLinks& links)
     : ui::Form(links.host(), "FSelectDraft",
-               {.caption = "Select Player", .width = 5655, .height = 3990}),
+               {.caption = "Select Player", .width = 5655, .height = 3990}, &links.draftScreen()),
       links_(links) {
   List1.onDblClick = [this] { List1_DblClick(); };
   XTab1.onMouseDown = [this] { XTab1_MouseDown(); };

@@ -1,6 +1,7 @@
 #include "franchise/franchise_screen.h"
 
 #include "franchise/franchise_links.h"
+#include "franchise/player_card.h"
 #include "franchise/startup.h"
 #include "league/player_record.h"
 #include "league/roster_line.h"
@@ -141,6 +142,8 @@ bool Franchise::StartNew(const std::string& name, const std::vector<std::string>
 }
 
 void Franchise::HighButton2_Click() {
+  // The card shows a player of this franchise: it goes with it.
+  links_.playerCard().Hide();
   Hide();
   links_.startup().Show();
 }

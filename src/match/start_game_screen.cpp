@@ -5,7 +5,6 @@
 #include "ui/host.h"
 
 namespace match {
-namespace {}  // namespace
 
 FStartGame::FStartGame(ui::Host& host, const store::Folders& folders, Game& game, MatchLinks& links)
     : ui::Form(host, "FStartGame",
@@ -26,8 +25,8 @@ std::vector<std::string> FStartGame::LeagueNames() {
 }
 
 void FStartGame::Open() {
-  File1.setFolder(folders_.teams());
-  File2.setFolder(folders_.teams());
+  File1.setFolder(FolderOf(List3));
+  File2.setFolder(FolderOf(List4));
   Show();
 }
 
@@ -38,8 +37,12 @@ void FStartGame::List4_Click() { ShowLeague(File2, List4); }
 // The file list follows the league; the roster stays, but with no file
 // selected the side no longer counts as chosen (see Chosen).
 void FStartGame::ShowLeague(ui::FileList& files, const ui::ListBox& leagues) {
-  if (leagues.selected() < 0) return;
-  files.setFolder(folders_.league(leagues.item(leagues.selected())));
+  if (leagues.selected() >= 0) files.setFolder(FolderOf(leagues));
+}
+
+std::filesystem::path FStartGame::FolderOf(const ui::ListBox& leagues) const {
+  if (leagues.selected() < 0) return folders_.teams();
+  return folders_.league(leagues.item(leagues.selected()));
 }
 
 void FStartGame::File1_Click() { LoadRoster(File1, List1, loading1_); }

@@ -1,6 +1,7 @@
 #pragma once
 // The exhibition choice: a league and a team on each side, the left-hand
 // team at home. Nothing of an exhibition game is booked or saved.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ class FStartGame : public ui::Form {
   std::vector<std::string> List1;
   std::vector<std::string> List2;
 
-  // The start screen's "Single Game": both file lists back on the Teams
-  // folder (so they start empty), then the choice is shown. The caller hides
-  // the start screen.
+  // The start screen's "Single Game": each file list shows the league
+  // highlighted on its side, anew and with no club selected (the Teams
+  // folder, so empty, while none is), then the choice is shown. The caller
+  // hides the start screen.
   void Open();
 
   void List3_Click();
@@ -54,6 +56,8 @@ class FStartGame : public ui::Form {
 
   static std::vector<std::string> LeagueNames();
   void ShowLeague(ui::FileList& files, const ui::ListBox& leagues);
+  // The folder of the league highlighted in `leagues`, or the Teams folder.
+  std::filesystem::path FolderOf(const ui::ListBox& leagues) const;
   void LoadRoster(ui::FileList& files, std::vector<std::string>& roster, Loading& loading);
   static bool Chosen(const ui::FileList& files, const std::vector<std::string>& roster);
 

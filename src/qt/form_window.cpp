@@ -11,9 +11,21 @@
 
 namespace qtfront {
 
-FormWindow::FormWindow(ui::Form& form) : form_(form) {
+namespace {
+
+// An owned window is a dialog to the window system: X11 window managers keep
+// a window above its owner only by WM_TRANSIENT_FOR, which Qt gives dialogs
+// alone, never a plain window with a parent.
+Qt::WindowFlags FlagsFor(const ui::WindowLook& look, bool owned) {
+  const Qt::WindowFlags type = owned ? Qt::Dialog : Qt::Window;
+  return look.titleBar ? type : type | Qt::FramelessWindowHint;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(ui::Form& form, QWidget* owner)
+    : QWidget(owner, FlagsFor(form.look(), owner != nullptr)), form_(form) {
   const ui::WindowLook& look = form.look();
-  setWindowFlags(look.titleBar ? Qt::Window : Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QString::fromStdString(look.caption));
   setFixedSize(Pixels(look.width), Pixels(look.height));
   setFont(ScreenFont());

@@ -16,8 +16,11 @@ class FormWindow : public QWidget, public ui::FormObserver {
  public:
   // The window observes `form` from here on. The host keeps one window per
   // form for the program's whole run, and the program ends without taking
-  // either down, so neither outlives the other in use.
-  explicit FormWindow(ui::Form& form);
+  // either down, so neither outlives the other in use. A window with an
+  // `owner` is that window's Qt child and is kept above it.
+  explicit FormWindow(ui::Form& form, QWidget* owner = nullptr);
+
+  const ui::Form& form() const { return form_; }
 
   // Shows the window restored and in front, however it was minimised before.
   void showRestored();

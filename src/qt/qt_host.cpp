@@ -106,15 +106,22 @@ std::string QtHost::InputBox(const std::string& prompt) {
   return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : std::string();
 }
 
+// An owner's window deletes its Qt children with it: the windows go in the
+// reverse of their making, each owned one before its owner.
+QtHost::~QtHost() {
+  while (!windows_.empty()) windows_.pop_back();
+}
+
 FormWindow* QtHost::windowOf(const ui::Form& form) const {
-  auto found = windows_.find(&form);
-  return found == windows_.end() ? nullptr : found->second.get();
+  auto found = std::find_if(windows_.begin(), windows_.end(),
+                            [&](const auto& window) { return &window->form() == &form; });
+  return found == windows_.end() ? nullptr : found->get();
 }
 
 FormWindow& QtHost::windowFor(ui::Form& form) {
-  std::unique_ptr<FormWindow>& window = windows_[&form];
-  if (!window) window = std::make_unique<FormWindow>(form);
-  return *window;
+  if (FormWindow* window = windowOf(form)) return *window;
+  QWidget* owner = form.owner() ? &windowFor(*form.owner()) : nullptr;
+  return *windows_.emplace_back(std::make_unique<FormWindow>(form, owner));
 }
 
 void QtHost::ShowForm(ui::Form& form) {

@@ -4,8 +4,8 @@
 // and kept for the run.
 #include <chrono>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "qt/folder_lock.h"
 #include "qt/form_window.h"
@@ -16,6 +16,8 @@ namespace qtfront {
 
 class QtHost : public ui::Host {
  public:
+  ~QtHost() override;
+
   // Runs queued messages only when about 10 ms have passed since the last
   // run, so long work that calls it after every step keeps its speed.
   void DoEvents() override;
@@ -47,7 +49,9 @@ class QtHost : public ui::Host {
  private:
   FormWindow& windowFor(ui::Form& form);
 
-  std::unordered_map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+  // One window per form, in the order made: an owner's window before the
+  // windows it owns, which are its Qt children.
+  std::vector<std::unique_ptr<FormWindow>> windows_;
   // Forms whose windows have a place: shown once, or put beside another.
   std::unordered_set<const ui::Form*> placed_;
   std::chrono::steady_clock::time_point lastPump_;

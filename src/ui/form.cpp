@@ -4,8 +4,8 @@
 
 namespace ui {
 
-Form::Form(Host& host, std::string name, WindowLook look)
-    : host_(host), name_(std::move(name)), look_(std::move(look)) {}
+Form::Form(Host& host, std::string name, WindowLook look, Form* owner)
+    : host_(host), name_(std::move(name)), look_(std::move(look)), owner_(owner) {}
 
 void Form::Show() { host_.ShowForm(*this); }
 

@@ -33,7 +33,9 @@ struct WindowLook {
 
 class Form {
  public:
-  Form(Host& host, std::string name, WindowLook look);
+  // An owned form's window stays above its owner's, as a dialog does, and
+  // moves and hides on its own.
+  Form(Host& host, std::string name, WindowLook look, Form* owner = nullptr);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
   virtual ~Form() = default;
@@ -41,6 +43,7 @@ class Form {
   Host& host() const { return host_; }
   const std::string& name() const { return name_; }
   const WindowLook& look() const { return look_; }
+  Form* owner() const { return owner_; }
 
   bool visible() const { return visible_; }
   void Show();
@@ -64,6 +67,7 @@ class Form {
   Host& host_;
   std::string name_;
   WindowLook look_;
+  Form* owner_;
   bool visible_ = false;
   std::vector<Control*> controls_;
   std::vector<Timer*> timers_;

@@ -55,6 +55,12 @@ class DraftTest : public FranchiseTest {
              if (pool.lines.enabled()) return Pick(pool.lines, 0);
          });
   }
+  // Writes `roster` as the file of "Rank A" team `team`.
+  void WriteRoster(const std::string& team, const std::vector<std::string>& roster) {
+    std::string text;
+    for (const std::string& record : roster) text += record + "\r\n";
+    GameFolder::Write(folder.league("Rank A") / team, text);
+  }
   // How many lines of the history begin with `start`.
   int HistoryLines(const std::string& start) const {
     return static_cast<int>(
@@ -62,6 +68,11 @@ class DraftTest : public FranchiseTest {
                       [&](const auto& line) { return line.starts_with(start); }));
   }
 };
+
+TEST_F(DraftTest, TheReleaseScreenIsOwnedByTheDraftScreen) {
+  EXPECT_EQ(release.owner(), &draft);
+  EXPECT_EQ(draft.owner(), nullptr);
+}
 
 TEST_F(DraftTest, TheProspectPoolHoldsTwentyOfEachBestFirst) {
   ScriptedRandom random;
@@ -164,9 +175,7 @@ TEST_F(DraftTest, AComputerPickTakesTheTrainingFlagOfThePlayerWhoLeft) {
     WriteLeagues();
     std::vector<std::string> roster = Roster("A5 Team", 75);
     roster[c.row] = c.player;
-    std::string text;
-    for (const std::string& record : roster) text += record + "\r\n";
-    GameFolder::Write(folder.league("Rank A") / "A5 Team", text);
+    WriteRoster("A5 Team", roster);
     draft.FillPools();
     if (!c.best.empty()) draft.AddDraftee(c.best);
     draft.RunDraft();
@@ -236,9 +245,7 @@ TEST_F(DraftTest, AUsersRetireeIsReplacedFromHisOwnPoolWithoutARelease) {
   roster[0] = "Old GO,GO,75,75,75,75,75,35,N";   // stays at a draw of 9
   roster[1] = "Vet RD,RD,75,75,75,75,75,31,N";   // retires at a draw of 3
   roster[3] = "Gone RF,RF,75,75,75,75,75,40,N";  // would retire, but the scan has ended
-  std::string text;
-  for (const std::string& record : roster) text += record + "\r\n";
-  GameFolder::Write(folder.league("Rank A") / "A5 Team", text);
+  WriteRoster("A5 Team", roster);
   franchise.TeamName.setCaption("A5 Team");  // the first team on the clock
   draft.FillPools();
   const std::string prospect = "New RD,RD,99,99,99,99,99,19,N";
@@ -248,6 +255,11 @@ TEST_F(DraftTest, AUsersRetireeIsReplacedFromHisOwnPoolWithoutARelease) {
   When([this] { return draft.WaitingForPick() && draft.Events.count() > 0; },
        [&] {
          EXPECT_FALSE(release.visible());
+         // One box says why only one pool is live.
+         ASSERT_EQ(host.boxes.size(), 1u);
+         EXPECT_EQ(host.boxes[0].text, "Vet RD has retired. Pick a new RD from the pool.");
+         EXPECT_EQ(host.boxes[0].icon, ui::Icon::Information);
+         EXPECT_EQ(host.boxes[0].buttons, ui::Buttons::Ok);
          for (auto& pool : draft.pools()) EXPECT_EQ(pool.lines.enabled(), pool.position == "RD");
          EXPECT_EQ(
              draft.Events.items(),
@@ -268,7 +280,8 @@ TEST_F(DraftTest, AUsersRetireeIsReplacedFromHisOwnPoolWithoutARelease) {
   EXPECT_EQ(random.bounds, (std::vector<int>{10, 10}));
   EXPECT_FALSE(release.visible());
   EXPECT_EQ(host.boxTexts(),
-            std::vector<std::string>{"Add this player to your squad?\nNew RD 99/19"});
+            (std::vector<std::string>{"Vet RD has retired. Pick a new RD from the pool.",
+                                      "Add this player to your squad?\nNew RD 99/19"}));
   roster.erase(roster.begin() + 1);
   roster.push_back(prospect);
   EXPECT_EQ(TeamFile("Rank A", "A5 Team"), roster);
@@ -352,6 +365,25 @@ TEST_F(DraftTest, AnEmptyPoolNeverLeavesTheDraftWaiting) {
     said |=
         line.ends_with("found no LF left to add.") || line.ends_with("found no CF left to add.");
   EXPECT_TRUE(said);
+}
+
+// With nothing to pick, the retirement's word would send the user to a
+// closed pool: only the word that no pick comes is shown.
+TEST_F(DraftTest, AUsersRetireeFromAnEmptyPoolLeavesNoPickToWaitFor) {
+  std::vector<std::string> roster = Roster("A5 Team", 75);
+  roster[1] = "Vet RD,RD,75,75,75,75,75,31,N";  // retires at a draw of 3
+  WriteRoster("A5 Team", roster);
+  franchise.TeamName.setCaption("A5 Team");
+  draft.FillPools();
+  draft.List3Records.clear();
+  draft.List3.clear();
+  ScriptedRandom random{3};
+  draft.RunDraft();
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{
+                "No player is left in the RD pool, so your team makes no pick in this draft."});
+  EXPECT_TRUE(draft.Command1.enabled());
+  EXPECT_EQ(TeamFile("Rank A", "A5 Team").size(), 10u);
 }
 
 TEST_F(DraftTest, AUserWithNoPlayersIsToldAndTheDraftGoesOn) {

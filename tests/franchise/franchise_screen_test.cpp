@@ -1,3 +1,4 @@
+#include "franchise/player_card.h"
 #include "franchise_fixture.h"
 
 namespace test {
@@ -37,10 +38,15 @@ TEST_F(FranchiseScreenTest, TestingEndsTheSeasonAtOnce) {
   EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
 }
 
-TEST_F(FranchiseScreenTest, CloseReturnsToTheStartScreen) {
+TEST_F(FranchiseScreenTest, CloseReturnsToTheStartScreenClosingThePlayerCard) {
   screen.Show();
+  screen.FillRosters(Roster("F0 Team", 80));
+  screen.MainRoster.setSelected(0);
+  screen.MainRoster.dblClick();
+  ASSERT_TRUE(screens.playerCard().visible());
   screen.HighButton2.click();
   EXPECT_FALSE(screen.visible());
+  EXPECT_FALSE(screens.playerCard().visible());
   EXPECT_TRUE(startup.visible());
   EXPECT_TRUE(host.boxes.empty());
 }

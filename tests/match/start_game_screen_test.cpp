@@ -117,17 +117,33 @@ TEST_F(ExhibitionTest, BeginPlaysTheLeftTeamAtHome) {
   EXPECT_EQ(matchtest::Records(game.engine().Line2Stats()), matchtest::Lineup("Gamma"));
 }
 
-TEST_F(ExhibitionTest, NextVisitShowsEmptyFileListsAndKeepsTheRosters) {
+// Each side lists the league highlighted on it, read anew, with no club
+// selected; a side with none highlighted lists nothing.
+TEST_F(ExhibitionTest, NextVisitListsTheHighlightedLeaguesAndKeepsTheRosters) {
+  PickLeft(kRankC, 0);
+  choice.Label2.click();
+  choice.Open();
+  EXPECT_EQ(choice.File1.folder(), folders.league("Rank C"));
+  EXPECT_EQ(choice.File1.files(), (Lines{"Alpha Bears", "Beta Cats"}));
+  EXPECT_EQ(choice.File2.folder(), folders.teams());
+  EXPECT_TRUE(choice.File2.files().empty());
+
   PickLeft(kRankC, 0);
   PickRight(kRankE, 0);
   choice.HighButton1.click();
   game.HighButton2.setVisible(true);  // as after the third period
   game.HighButton2.click();
-  EXPECT_EQ(links.startShown, 1);
+  EXPECT_EQ(links.startShown, 2);
 
+  WriteTeam("Rank E", "Delta Owls", Roster("Delta"));
   choice.Open();
-  EXPECT_TRUE(choice.File1.files().empty());
-  EXPECT_TRUE(choice.File2.files().empty());
+  EXPECT_EQ(choice.List3.selected(), kRankC);
+  EXPECT_EQ(choice.List4.selected(), kRankE);
+  EXPECT_EQ(choice.File1.files(), (Lines{"Alpha Bears", "Beta Cats"}));
+  EXPECT_EQ(choice.File2.folder(), folders.league("Rank E"));
+  EXPECT_EQ(choice.File2.files(), (Lines{"Delta Owls", "Gamma Dogs"}));
+  EXPECT_EQ(choice.File1.selected(), -1);
+  EXPECT_EQ(choice.File2.selected(), -1);
   EXPECT_EQ(choice.List1, Roster("Alpha"));
   EXPECT_EQ(choice.List2, Roster("Gamma"));
   // A kept roster whose club is no longer shown does not count as chosen.

@@ -10,14 +10,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 class Window : public ui::Form {
  public:
-  Window(ui::Host& host, int width, bool centred)
-      : ui::Form(host, "Window", {"Window", width, 3000, false, 0xFFFFFF, ui::Art::None, centred}) {
-  }
+  Window(ui::Host& host, int width, bool centred, ui::Form* owner = nullptr)
+      : ui::Form(host, "Window", {"Window", width, 3000, false, 0xFFFFFF, ui::Art::None, centred},
+                 owner) {}
 };
 
 // Runs `answer` on the modal box the host is about to open.
@@ -193,6 +194,35 @@ TEST(QtHost, AShowAfterAMinimiseComesUpRestored) {
   EXPECT_FALSE(window->isMinimized());
   // The old native window could still ask to be mapped minimised.
   EXPECT_NE(window->winId(), native);
+}
+
+// A dialog of its owner's window, whichever of the two is shown first, yet a
+// frameless window of its own that hides alone; the host then takes both
+// down without deleting one twice.
+TEST(QtHost, AnOwnedFormsWindowIsAFramelessDialogOfItsOwnersWindow) {
+  for (const bool ownerFirst : {true, false}) {
+    SCOPED_TRACE(ownerFirst ? "owner shown first" : "owned shown first");
+    qtfront::QtHost host;
+    Window owner(host, 4500, true), owned(host, 3000, true, &owner);
+    host.ShowForm(ownerFirst ? owner : owned);
+    host.ShowForm(ownerFirst ? owned : owner);
+    const qtfront::FormWindow* ownerWindow = host.windowOf(owner);
+    const qtfront::FormWindow* window = host.windowOf(owned);
+    EXPECT_EQ(ownerWindow->parentWidget(), nullptr);
+    EXPECT_EQ(window->parentWidget(), ownerWindow);
+    EXPECT_EQ(window->windowType(), Qt::Dialog);
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    ASSERT_NE(window->windowHandle(), nullptr);
+    EXPECT_NE(window->windowHandle(), ownerWindow->windowHandle());
+    EXPECT_EQ(window->windowHandle()->transientParent(), ownerWindow->windowHandle());
+
+    host.HideForm(owned);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(ownerWindow->isVisible());
+    host.ShowForm(owned);
+    EXPECT_EQ(host.windowOf(owned), window);
+    EXPECT_TRUE(window->isVisible());
+  }
 }
 
 TEST(QtHost, PlaceBesideStandsRightOfTheAnchorWithinTheScreen) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QWindow>
 
 #include "draft/draft_screen.h"
 #include "draft/results_screen.h"
@@ -219,6 +220,16 @@ TEST_F(ScreenWindowTest, ADoubleClickedPlayerOpensHisCardAndItsGlyphClosesIt) {
   }
   EXPECT_FALSE(cardWindow->isVisible());
   EXPECT_FALSE(card.visible());
+}
+
+// The release screen stays above the draft screen, as a dialog does.
+TEST_F(ScreenWindowTest, TheReleaseScreensWindowIsOwnedByTheDraftScreensWindow) {
+  const qtfront::FormWindow* draftWindow = ShowWindow(screens.draftScreen());
+  const qtfront::FormWindow* releaseWindow = ShowWindow(screens.selectDraft());
+  ASSERT_NE(releaseWindow, nullptr);
+  EXPECT_EQ(releaseWindow->parentWidget(), draftWindow);
+  EXPECT_TRUE(releaseWindow->isWindow());
+  EXPECT_EQ(releaseWindow->windowHandle()->transientParent(), draftWindow->windowHandle());
 }
 
 }  // namespace

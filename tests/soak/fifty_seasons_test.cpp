@@ -35,10 +35,12 @@ class FiftySeasonsTest : public FranchiseTest {
       problems.insert(problems.end(), more.begin(), more.end());
     }
     EXPECT_EQ(problems, std::vector<std::string>{});
-    // The draft's questions are the user's turn; anything else must be news.
+    // The draft's questions and a retirement's word are the user's turn;
+    // anything else must be news.
     for (const ShownBox& box : host.boxes)
       EXPECT_TRUE(box.icon == ui::Icon::Question || box.text == "File saved!" ||
-                  box.text == "Congrats! You are the best in all the leagues!")
+                  box.text == "Congrats! You are the best in all the leagues!" ||
+                  box.text.find(" has retired. Pick a new ") != std::string::npos)
           << box.text;
     host.boxes.clear();
   }
