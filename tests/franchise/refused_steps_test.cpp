@@ -15,48 +15,10 @@
 #include "league_checks.h"
 #include "refused_writes.h"
 #include "season_player.h"
+#include "shown_position.h"
 
 namespace test {
 namespace {
-
-// The position the franchise screen shows: what a save writes and a load
-// reads, line by line.
-std::vector<std::string> Position(franchise::Franchise& screen) {
-  std::vector<std::string> lines = {screen.TeamName.caption(), screen.MyRank.caption(),
-                                    screen.NextWeek.caption(), screen.Season.caption(),
-                                    screen.Champion.caption()};
-  auto add = [&](const std::vector<std::string>& list) {
-    lines.insert(lines.end(), list.begin(), list.end());
-    lines.push_back("--");
-  };
-  for (std::string_view rank : league::kRanksFToA) {
-    add(screen.leagueList(rank));
-    add(screen.standings(rank).items());
-  }
-  add(screen.Alerts.items());
-  add(screen.MainList);
-  add(screen.TrainList);
-  return lines;
-}
-
-// The position the screens show: the franchise's, and the results of a
-// season's end whose draft is owed.
-std::vector<std::string> Shown(game::Screens& screens) {
-  std::vector<std::string> shown = Position(screens.franchise());
-  if (screens.results().visible()) {
-    const std::vector<std::string> results = ResultsShown(screens.results());
-    shown.insert(shown.end(), results.begin(), results.end());
-  }
-  return shown;
-}
-
-// What "Load" shows from the folder, in a run of its own.
-std::vector<std::string> LoadedShown(const GameFolder& folder) {
-  ScriptedHost host;
-  game::Screens screens(host, store::Folders(folder.path()));
-  screens.startup().HighButton5_Click();
-  return Shown(screens);
-}
 
 enum class Verb { Week, SeasonEnd, Save, Draft, NewSeason };
 
