@@ -40,11 +40,15 @@ std::vector<std::string> Shown(game::Screens& screens) {
   return shown;
 }
 
-std::vector<std::string> LoadedShown(const GameFolder& folder) {
+std::vector<std::string> ResultsOnScreen(game::Screens& screens) {
+  return ResultsShown(screens.results());
+}
+
+std::vector<std::string> LoadedShown(const GameFolder& folder, ShownPart shown) {
   ScriptedHost host;
   game::Screens screens(host, store::Folders(folder.path()));
   screens.startup().HighButton5_Click();
-  return Shown(screens);
+  return shown(screens);
 }
 
 }  // namespace test

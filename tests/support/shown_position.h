@@ -13,7 +13,13 @@ namespace test {
 // results of a season's end whose draft is owed.
 std::vector<std::string> Shown(game::Screens& screens);
 
-// What "Load" shows from the folder, in a run of its own.
-std::vector<std::string> LoadedShown(const GameFolder& folder);
+// The results screen alone, for a season's end whose draft is owed: the
+// franchise screen behind it keeps last season's leagues until "New Season".
+std::vector<std::string> ResultsOnScreen(game::Screens& screens);
+
+// What "Load" shows from the folder, in a run of its own: all of it, or what
+// `shown` picks.
+using ShownPart = std::vector<std::string> (*)(game::Screens& screens);
+std::vector<std::string> LoadedShown(const GameFolder& folder, ShownPart shown = Shown);
 
 }  // namespace test
