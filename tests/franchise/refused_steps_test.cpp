@@ -15,48 +15,10 @@
 #include "league_checks.h"
 #include "refused_writes.h"
 #include "season_player.h"
+#include "shown_position.h"
 
 namespace test {
 namespace {
-
-// The position the franchise screen shows: what a save writes and a load
-// reads, line by line.
-std::vector<std::string> Position(franchise::Franchise& screen) {
-  std::vector<std::string> lines = {screen.TeamName.caption(), screen.MyRank.caption(),
-                                    screen.NextWeek.caption(), screen.Season.caption(),
-                                    screen.Champion.caption()};
-  auto add = [&](const std::vector<std::string>& list) {
-    lines.insert(lines.end(), list.begin(), list.end());
-    lines.push_back("--");
-  };
-  for (std::string_view rank : league::kRanksFToA) {
-    add(screen.leagueList(rank));
-    add(screen.standings(rank).items());
-  }
-  add(screen.Alerts.items());
-  add(screen.MainList);
-  add(screen.TrainList);
-  return lines;
-}
-
-// The position the screens show: the franchise's, and the results of a
-// season's end whose draft is owed.
-std::vector<std::string> Shown(game::Screens& screens) {
-  std::vector<std::string> shown = Position(screens.franchise());
-  if (screens.results().visible()) {
-    const std::vector<std::string> results = ResultsShown(screens.results());
-    shown.insert(shown.end(), results.begin(), results.end());
-  }
-  return shown;
-}
-
-// What "Load" shows from the folder, in a run of its own.
-std::vector<std::string> LoadedShown(const GameFolder& folder) {
-  ScriptedHost host;
-  game::Screens screens(host, store::Folders(folder.path()));
-  screens.startup().HighButton5_Click();
-  return Shown(screens);
-}
 
 enum class Verb { Week, SeasonEnd, Save, Draft, NewSeason };
 
@@ -303,6 +265,61 @@ TEST_F(RefusedStartTest, ANewLeagueOrFranchiseTheDiskRefusesLeavesTheStartScreen
   EXPECT_TRUE(screens.franchise().visible());
   EXPECT_EQ(ui::ListFiles(folder.league("Rank F")).size(), 6u);
 }
+
+// A refused draft (the first team on the clock, "B0 Team", moved up into
+// "Rank A") goes back to the results as the disk holds them, from which it
+// can run again; when the user's team file no longer loads (damaged while
+// the draft ran), there is no franchise to go back to: the results close and
+// the start screen shows.
+enum class UsersFile { Whole, Emptied, Oversized };
+
+std::string Describe(UsersFile file) {
+  constexpr const char* kNames[] = {"Whole", "Emptied", "Oversized"};
+  return kNames[static_cast<int>(file)];
+}
+void PrintTo(UsersFile file, std::ostream* out) { *out << Describe(file); }
+
+class RefusedDraftTest : public FranchiseTest, public testing::WithParamInterface<UsersFile> {
+ protected:
+  void SetUp() override {
+    host.clockStep = 0.25;  // the draft's pauses pass on the virtual clock
+    StartFranchise("F3 Team", 80);
+    screens.franchise().Show();
+    screens.franchise().NextWeek.setCaption("Off Season");
+    ASSERT_TRUE(screens.franchise().SaveGame());
+    ASSERT_TRUE(SeasonPlayer(screens, host).Step());
+    ASSERT_TRUE(screens.results().visible());
+    host.boxes.clear();
+  }
+};
+
+TEST_P(RefusedDraftTest, GoesBackToTheResultsOnlyWhenTheFranchiseStillLoads) {
+  const std::filesystem::path usersFile = folder.league("Rank F") / "F3 Team";
+  host.Queue([&] {
+    if (GetParam() == UsersFile::Emptied) GameFolder::Write(usersFile, "");
+    if (GetParam() == UsersFile::Oversized) GameFolder::Plant(usersFile, Unreadable::Oversized);
+  });
+  RefusedWrites refused(folder.league("Rank A"), "", EACCES);
+  screens.results().Command1.click();
+
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"The draft was not saved: Teams/Rank A/B0 Team could not be "
+                                     "written (permission denied). The teams are as they were "
+                                     "before it; press \"Draft\" to run it again."});
+  const bool loads = GetParam() == UsersFile::Whole;
+  EXPECT_EQ(screens.results().visible(), loads);
+  if (loads) {
+    EXPECT_TRUE(screens.results().Command1.enabled());
+  }
+  EXPECT_EQ(startup.visible(), !loads);
+  EXPECT_FALSE(screens.franchise().visible());
+  EXPECT_FALSE(screens.draftScreen().visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(UsersFiles, RefusedDraftTest,
+                         testing::Values(UsersFile::Whole, UsersFile::Emptied,
+                                         UsersFile::Oversized),
+                         [](const auto& info) { return Describe(info.param); });
 
 }  // namespace
 }  // namespace test

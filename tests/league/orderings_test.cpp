@@ -100,6 +100,39 @@ TEST(SortStandings, MoreWinsThenFewerLossesWithTiesPlacedByTheSteps) {
                                             "(1-1-0) E", "(1-1-5) C"}));
 }
 
+// A list already in order keeps it wherever no two rows are level on wins
+// and losses, level rows at the top or bottom of a run included. Level rows
+// above a lower row are exchanged by the steps as in any other list: the
+// week's one sort after its fixtures is what fixes their order.
+TEST(SortStandings, AnAlreadySortedListKeepsItsOrderSaveWhereTheStepsExchangeLevelRows) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::vector<std::string> sorted;  // empty: as they were
+  };
+  const Case cases[] = {
+      {"no two rows level",
+       {"(5-0-0) A", "(4-1-0) B", "(3-2-0) C", "(2-3-0) D", "(1-4-0) E", "(0-5-0) F"},
+       {}},
+      {"level on wins, apart on losses", {"(3-0-0) A", "(3-1-0) B", "(2-0-0) C"}, {}},
+      {"all level, ties and names apart", {"(3-0-1) A", "(3-0-0) B", "(3-0-2) C"}, {}},
+      {"the level rows last", {"(2-0-0) A", "(1-0-0) B", "(1-0-3) C"}, {}},
+      {"one row", {"(1-0-0) A"}, {}},
+      {"no rows", {}, {}},
+      {"the level rows first",
+       {"(2-0-0) A", "(2-0-5) B", "(1-0-0) C"},
+       {"(2-0-5) B", "(2-0-0) A", "(1-0-0) C"}},
+      {"the level rows between others",
+       {"(3-0-0) A", "(2-0-0) B", "(2-0-1) C", "(1-0-0) D"},
+       {"(3-0-0) A", "(2-0-1) C", "(2-0-0) B", "(1-0-0) D"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> rows = c.rows;
+    league::SortStandings(rows);
+    EXPECT_EQ(rows, c.sorted.empty() ? c.rows : c.sorted) << c.what;
+  }
+}
+
 TEST(SortByOverall, HighestFirstWithTiesPlacedByTheSteps) {
   std::vector<std::string> roster = {Player("A", "CF", 80), Player("B", "CF", 90),
                                      Player("C", "CF", 80), Player("D", "CF", 90),

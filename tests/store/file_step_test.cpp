@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "game_folder.h"
 #include "league_checks.h"
+#include "refused_renames.h"
 #include "scripted_host.h"
 #include "ui/controls.h"
 
@@ -313,6 +316,47 @@ TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
 
     fs::remove_all(rankF / "Old Team");
     c.carryOut();
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+    EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+  }
+}
+
+// A rename the disk refuses once the journal stands is tried again at once:
+// a passing refusal puts the step in place whole; a lasting one leaves the
+// journal and the staged file, with every other change made, until the file
+// can be written.
+TEST_F(FileStepTest, ARefusedRenameIsTriedAgainAtOnceAndALastingOneLeavesTheJournal) {
+  using Times = RefusedRenames::Times;
+  for (Times times : {Times::Once, Times::Always}) {
+    const bool lasting = times == Times::Always;
+    SCOPED_TRACE(lasting ? "refused always" : "refused once");
+    SetUp();
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+    ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
+    std::optional<RefusedRenames> refused(std::in_place, rankF / "Old Team", EACCES, times);
+    const auto unfinished = step.Commit();
+    EXPECT_EQ(refused->refusals(), lasting ? 2 : 1);
+    EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
+    EXPECT_EQ(GameFolder::Read(rankE / "B Team"), "b\r\n");
+    if (!lasting) {
+      EXPECT_FALSE(unfinished);
+      EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+      EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+      continue;
+    }
+    ASSERT_TRUE(unfinished);
+    EXPECT_TRUE(unfinished->unfinished);
+    EXPECT_EQ(store::Describe(folders, *unfinished),
+              "Teams/Rank F/Old Team could not be written (permission denied)");
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "old\r\n");
+    EXPECT_EQ(HiddenFiles(folder.path()),
+              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_TRUE(store::FinishSteps(folders));  // still refused: the journal stays
+    EXPECT_EQ(refused->refusals(), 3);
+    refused.reset();
+    EXPECT_FALSE(store::FinishSteps(folders));
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
     EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
   }
