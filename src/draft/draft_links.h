@@ -26,8 +26,9 @@ class DraftLinks {
   // the disk holds the season's end until the drafted rosters stand.
   virtual void StageNewSeason(store::FileStep& step) = 0;
   // After a draft the disk refused: the screens show the position on disk
-  // again, the season's end from which the draft is run again.
-  virtual void GoBackToDraft() = 0;
+  // again, the season's end from which the draft is run again; false, the
+  // start screen shown, when that position no longer loads.
+  virtual bool GoBackToDraft() = 0;
   // "New Season": the franchise takes over from the draft.
   virtual void StartNewSeason() = 0;
   // A draft kept on disk that could not be finished: the start screen says

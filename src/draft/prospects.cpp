@@ -43,10 +43,10 @@ void FResults::Command1_Click() {
   // Nothing of the draft reached the disk: back to this screen as the disk
   // holds it, from which the draft can be run again.
   draft.Hide();
-  links_.GoBackToDraft();
+  const bool again = links_.GoBackToDraft();
   ui::Refuse(host(), "The draft was not saved: " + store::Describe(links_.folders(), *refused) +
-                         ". The teams are as they were before it; press \"Draft\" to run it "
-                         "again.");
+                         ". The teams are as they were before it" +
+                         (again ? "; press \"Draft\" to run it again." : "."));
 }
 
 }  // namespace draft

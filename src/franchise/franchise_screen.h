@@ -158,8 +158,8 @@ class Franchise : public ui::Form {
   // which the draft goes on; the franchise screen stays hidden meanwhile.
   void ResumeDraft();
   // After a draft the disk refused: the season's end as the disk holds it,
-  // or the start screen when that position no longer loads.
-  void GoBackToDraft();
+  // or the start screen when that position no longer loads (false).
+  bool GoBackToDraft();
   // The draft's end: the next season's leagues and fresh standings at
   // "Week 1", staged in the draft's step so that they reach the disk with
   // the drafted rosters.

@@ -47,10 +47,14 @@ void Franchise::ResumeDraft() {
   NextWeek.setCaption("Week 1");
 }
 
-void Franchise::GoBackToDraft() {
-  if (!Restore().damaged) return ResumeDraft();
+bool Franchise::GoBackToDraft() {
+  if (!Restore().damaged) {
+    ResumeDraft();
+    return true;
+  }
   links_.CloseResults();
   links_.startup().Show();
+  return false;
 }
 
 league::SeasonResults Franchise::FinalResults() {

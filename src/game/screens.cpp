@@ -71,7 +71,7 @@ draft::FSelectDraft& Screens::selectDraft() {
 
 void Screens::StageNewSeason(store::FileStep& step) { franchise().StageNewSeason(step); }
 
-void Screens::GoBackToDraft() { franchise().GoBackToDraft(); }
+bool Screens::GoBackToDraft() { return franchise().GoBackToDraft(); }
 
 void Screens::StartNewSeason() { franchise().NewSeason(); }
 

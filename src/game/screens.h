@@ -52,7 +52,7 @@ class Screens : public franchise::FranchiseLinks,
 
   // What the draft hands back.
   void StageNewSeason(store::FileStep& step) override;
-  void GoBackToDraft() override;
+  bool GoBackToDraft() override;
   void StartNewSeason() override;
 
  private:

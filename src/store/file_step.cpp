@@ -279,8 +279,9 @@ std::optional<Refusal> FileStep::Commit() {
   for (auto& [target, text] : std::exchange(changes_, {})) entries.push_back({target, bool(text)});
   // A refusal may be passing (a file briefly held by another program): one
   // more try at once, before the player is told.
-  if (auto failed = CarryOut(entries, &pump_); failed && (failed = CarryOut(entries, &pump_)))
-    return failed;
+  std::optional<Refusal> failed = CarryOut(entries, &pump_);
+  if (failed) failed = CarryOut(entries, &pump_);
+  if (failed) return failed;
   std::error_code error;
   if (!RemoveFile(JournalFile(folders_), error))
     return Refusal{JournalFile(folders_), ReasonText(error), Refusal::Deed::Remove, true};

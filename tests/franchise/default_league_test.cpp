@@ -169,6 +169,46 @@ TEST_F(DefaultLeagueTest, AFileThatCannotBeWrittenStopsTheBuildAndLeavesNoHalfLe
   EXPECT_TRUE(startup.Frame1.visible());
 }
 
+// A build whose journal stands but whose file cannot be put in place is
+// kept: the next "New" finishes it, once it can, and goes on to the panel.
+TEST_F(DefaultLeagueTest, ABuildKeptButNotFinishedIsFinishedByTheNextNew) {
+  namespace fs = std::filesystem;
+  fs::path blocked;
+  // Once the journal stands, a folder takes the place of a team to come.
+  std::function<void()> block = [&] {
+    if (fs::exists(folder.settings() / ".journal"))
+      for (const auto& entry : fs::directory_iterator(folder.league("Rank A"))) {
+        const std::string name = entry.path().filename().string();
+        blocked = folder.league("Rank A") / name.substr(1, name.size() - 5);  // ".<name>.new"
+        fs::create_directory(blocked);
+        GameFolder::Write(blocked / "inside", "x");
+        return;
+      }
+    host.Queue(block);
+  };
+  host.Queue(block);
+  startup.HighButton4.setVisible(true);
+  startup.HighButton4.click();
+  ASSERT_FALSE(blocked.empty());
+  ASSERT_EQ(host.boxes.size(), 2u);
+  EXPECT_EQ(host.boxes[1].text, "The new league is kept, but could not be finished: " +
+                                    store::ShownName(store::Folders(folder.path()), blocked) +
+                                    " could not be written (is a directory). Once that file can "
+                                    "be written, \"New\" finishes it.");
+  EXPECT_FALSE(startup.Frame1.visible());
+  EXPECT_TRUE(fs::exists(folder.settings() / ".journal"));
+
+  fs::remove_all(blocked);
+  host.boxes.clear();
+  startup.HighButton4.click();
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{});
+  EXPECT_TRUE(startup.Frame1.visible());
+  for (const char* rank : {"Rank E", "Rank D", "Rank C", "Rank B", "Rank A"})
+    EXPECT_EQ(Files(rank), 6u) << rank;
+  EXPECT_EQ(Files("Rank F"), 5u);
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
 // The build is one step: a program ended in its midst leaves the last game
 // whole, and the next "New" asks about it as before.
 TEST_F(DefaultLeagueTest, ABuildEndedMidwayLeavesTheLastGameWhole) {

@@ -302,11 +302,13 @@ TEST_P(RefusedDraftTest, GoesBackToTheResultsOnlyWhenTheFranchiseStillLoads) {
   RefusedWrites refused(folder.league("Rank A"), "", EACCES);
   screens.results().Command1.click();
 
-  EXPECT_EQ(host.boxTexts(),
-            std::vector<std::string>{"The draft was not saved: Teams/Rank A/B0 Team could not be "
-                                     "written (permission denied). The teams are as they were "
-                                     "before it; press \"Draft\" to run it again."});
   const bool loads = GetParam() == UsersFile::Whole;
+  // "Draft" is offered again only where the results are back to press it.
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{
+                std::string("The draft was not saved: Teams/Rank A/B0 Team could not be written "
+                            "(permission denied). The teams are as they were before it") +
+                (loads ? "; press \"Draft\" to run it again." : ".")});
   EXPECT_EQ(screens.results().visible(), loads);
   if (loads) {
     EXPECT_TRUE(screens.results().Command1.enabled());
