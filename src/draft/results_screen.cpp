@@ -23,11 +23,13 @@ void FResults::Fill(const league::SeasonResults& results, ui::Pump& pump) {
   ui::Label* winners[] = {&Label5, &Label16, &Label8, &Label20, &Label12, &Label24};
   ui::Label* losers[] = {&Label6, &Label15, &Label7, &Label19, &Label11, &Label23};
   ui::ListBox* lists[] = {&List1, &List2, &List3, &List4, &List5, &List6};
+  // Where nobody changed places, the screen says so in its own words.
+  auto named = [](const std::string& team) { return team.empty() ? "No one" : team; };
   for (size_t i = 0; i < 6; ++i) {
-    winners[i]->setCaption(results.winners[i]);
-    losers[i]->setCaption(results.losers[i]);
+    winners[i]->setCaption(named(results.winners[i]));
+    losers[i]->setCaption(named(results.losers[i]));
   }
-  Champ.setCaption(results.champion);
+  Champ.setCaption(named(results.champion));
   for (size_t i = 0; i < 6; ++i) {
     lists[i]->clear();
     for (const std::string& row : results.standings[i]) {

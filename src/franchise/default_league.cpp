@@ -143,7 +143,8 @@ bool Startup::BuildDefaultLeague() {
     if (!refused->unfinished) return fail(store::Describe(folders, *refused) + ".");
     ui::Refuse(host(), "The new league is kept, but could not be finished: " +
                            store::Describe(folders, *refused) +
-                           ". Once that file can be written, \"New\" finishes it.");
+                           ". Once that file can be " + std::string(store::Done(refused->deed)) +
+                           ", \"New\" finishes it.");
     return false;
   }
 

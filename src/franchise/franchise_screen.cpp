@@ -137,15 +137,19 @@ bool Franchise::StartNew(const std::string& name, const std::vector<std::string>
   // The team enters its league with this first save: refused, there is no
   // franchise to show.
   if (SaveGame()) return true;
-  Hide();
+  GiveWay();
   return false;
 }
 
 void Franchise::HighButton2_Click() {
-  // The card shows a player of this franchise: it goes with it.
+  GiveWay();
+  links_.startup().Show();
+}
+
+void Franchise::GiveWay() {
+  // The card shows a player of this franchise as it stood: it goes with it.
   links_.playerCard().Hide();
   Hide();
-  links_.startup().Show();
 }
 
 void Franchise::Command6_Click() { host().Minimise(*this); }

@@ -225,6 +225,8 @@ class Franchise : public ui::Form {
   void PlayWeek(int week);
   void EndSeason();
   std::optional<store::Refusal> FinishStep();
+  // Hides the screen for the results or the start screen.
+  void GiveWay();
   // After a refused step: the screens show the position on disk again, as
   // "Load" shows it, or the start screen when it no longer loads.
   void GoBack();

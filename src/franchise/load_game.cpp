@@ -89,7 +89,7 @@ void Startup::HighButton5_Click() {
 
 Franchise::Restored Franchise::Restore() {
   const store::Folders& folders = links_.folders();
-  std::array<std::string, kSavedCaptions.size()> saved;
+  SavedPosition saved;
   for (size_t i = 0; i < saved.size(); ++i)
     saved[i] = store::ReadSetting(folders, kSavedCaptions[i].key);
 
@@ -105,7 +105,7 @@ Franchise::Restored Franchise::Restore() {
   if (!teamFile || !store::LoadTeam(host(), roster, *teamFile) || roster.empty())
     return {teamFile.value_or(folders.league(rank) / team), {}};
 
-  for (size_t i = 0; i < saved.size(); ++i) (this->*kSavedCaptions[i].label).setCaption(saved[i]);
+  ShowPosition(*this, saved);
   LoadNewTeams();
   const std::vector<std::string> repaired = RestoreStandings();
   std::vector<std::string> alerts;

@@ -25,12 +25,19 @@ std::string PlusOne(const std::string& caption) {
 void Franchise::theOffSeason() {
   const league::SeasonResults results = FinalResults();
   // From the bottom up: each league's winner changes places with the loser
-  // of the league above.
+  // of the league above. A move that cannot be made (a team that cannot be
+  // read, a name something else holds) refuses the season's end as a whole:
+  // nobody moves, nothing here changes, and the step tells which file and
+  // why.
   for (size_t above = league::kRanksAToF.size() - 1; above-- > 0;)
     Exchange(results.winners[above + 1], results.losers[above], above);
-  // A team that must move and cannot be read refuses the season's end as a
-  // whole: nobody moves, and the step tells which file and why.
   if (step_.refusal()) return;
+  for (size_t above = 0; above + 1 < league::kRanksAToF.size(); ++above) {
+    if (TeamName.caption() == results.winners[above + 1])
+      MyRank.setCaption(std::string(league::kRanksAToF[above]));
+    if (TeamName.caption() == results.losers[above])
+      MyRank.setCaption(std::string(league::kRanksAToF[above + 1]));
+  }
   if (TeamName.caption() == results.champion) {
     ui::Inform(host(), "Congrats! You are the best in all the leagues!");
     Champion.setCaption(PlusOne(Champion.caption()));
@@ -65,23 +72,12 @@ league::SeasonResults Franchise::FinalResults() {
 }
 
 void Franchise::Exchange(const std::string& up, const std::string& down, size_t above) {
+  if (up.empty() || down.empty()) return;
   const std::string_view upper = league::kRanksAToF[above];
   const std::string_view lower = league::kRanksAToF[above + 1];
-  // Only teams of their own league change places, and both or neither:
-  // damaged standings never leave a league with other than its teams.
-  auto plays = [this](const std::string& team, std::string_view rank) {
-    const std::vector<std::string>& teams = leagueList(rank);
-    return std::find(teams.begin(), teams.end(), team) != teams.end();
-  };
-  if (!plays(up, lower) || !plays(down, upper)) return;
   const store::Folders& folders = links_.folders();
-  if (!store::MoveTeamFile(step_, folders, up, lower, upper)) return;
-  if (!store::MoveTeamFile(step_, folders, down, upper, lower)) {
-    store::MoveTeamFile(step_, folders, up, upper, lower);
-    return;
-  }
-  if (TeamName.caption() == up) MyRank.setCaption(std::string(upper));
-  if (TeamName.caption() == down) MyRank.setCaption(std::string(lower));
+  if (store::MoveTeamFile(step_, folders, up, lower, upper))
+    store::MoveTeamFile(step_, folders, down, upper, lower);
 }
 
 }  // namespace franchise

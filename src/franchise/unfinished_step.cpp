@@ -14,10 +14,17 @@ void Startup::Open() {
 bool Startup::StepsFinished() {
   const std::optional<store::Refusal> refused = store::FinishSteps(links_.folders());
   if (!refused) return true;
-  ui::Refuse(host(), "The last step of your franchise could not be finished: " +
-                         store::Describe(links_.folders(), *refused) +
-                         ". Nothing can be read until it is: once that file can be written, try "
-                         "again.");
+  const store::Folders& folders = links_.folders();
+  const std::string unfinished = "The last step of your franchise could not be finished: ";
+  if (refused->foreign)
+    ui::Refuse(host(), unfinished + store::ShownName(folders, refused->file) +
+                           " is not a journal the game wrote (" + refused->reason +
+                           "). Nothing can be read while it is there: move it out of the " +
+                           "Settings folder, then try again.");
+  else
+    ui::Refuse(host(), unfinished + store::Describe(folders, *refused) +
+                           ". Nothing can be read until it is: once that file can be " +
+                           std::string(store::Done(refused->deed)) + ", try again.");
   return false;
 }
 
@@ -27,8 +34,8 @@ void Startup::StepUnfinished(const std::string& step, const store::Refusal& refu
   Show();
   ui::Refuse(host(), step + " is kept, but could not be finished: " +
                          store::Describe(links_.folders(), refusal) +
-                         ". Once that file can be written, \"Load\" finishes it and goes on "
-                         "from there.");
+                         ". Once that file can be " + std::string(store::Done(refusal.deed)) +
+                         ", \"Load\" finishes it and goes on from there.");
 }
 
 }  // namespace franchise

@@ -5,6 +5,7 @@
 #include "franchise/fixture_table.h"
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
+#include "franchise/saved_files.h"
 #include "franchise/startup.h"
 #include "league/lines.h"
 #include "league/player_record.h"
@@ -44,6 +45,10 @@ void Franchise::HighButton1_Click() {
   Label19.setCaption("");
   const bool seasonEnds = NextWeek.caption() == "Off Season";
   const std::string step = seasonEnds ? "The season's end" : NextWeek.caption();
+  // The season's end changes nothing here but these captions before it
+  // commits: a refused one puts them back and reads nothing again, so every
+  // team and row it found is there for the next "Begin".
+  const SavedPosition before = PositionShown(*this);
   if (auto week = WeekNumber(NextWeek.caption()))
     PlayWeek(*week);
   else if (seasonEnds)
@@ -55,8 +60,13 @@ void Franchise::HighButton1_Click() {
     // the player is told once, over the position as it stands.
     Command5.setVisible(false);
     if (refused->unfinished) return links_.StepUnfinished(step, *refused);
-    if (seasonEnds) links_.CloseResults();
-    GoBack();
+    if (seasonEnds) {
+      links_.CloseResults();
+      ShowPosition(*this, before);
+      Show();
+    } else {
+      GoBack();
+    }
     ReportRefused(step + (seasonEnds ? " was not carried out" : " was not played"), *refused);
     return;
   }
@@ -92,7 +102,7 @@ void Franchise::EndSeason() {
   // The moves are staged with the position "Draft" and the final standings:
   // a program ended midway comes back to the off season with nobody moved.
   theOffSeason();
-  Hide();
+  GiveWay();
 }
 
 std::optional<store::Refusal> Franchise::FinishStep() {
@@ -111,7 +121,7 @@ std::optional<store::Refusal> Franchise::FinishStep() {
 void Franchise::GoBack() {
   Show();
   if (!Restore().damaged) return;
-  Hide();
+  GiveWay();
   links_.startup().Show();
 }
 

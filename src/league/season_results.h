@@ -7,7 +7,9 @@
 namespace league {
 
 struct SeasonResults {
-  // Per league, "Rank A" first: the first and the last of its final standings.
+  // Per league, "Rank A" first: the first and the last of its final
+  // standings, each of whom changes places with the neighbouring league;
+  // empty where nobody does.
   std::array<std::string, 6> winners;
   std::array<std::string, 6> losers;
   std::string champion;

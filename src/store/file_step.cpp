@@ -139,8 +139,12 @@ std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
   std::error_code error;
   const FileState state = ReadWholeFile(file, journal, error);
   if (state == FileState::Missing) return std::nullopt;
-  if (state == FileState::Unreadable)
-    return Refusal{file, ReasonText(error), Refusal::Deed::Read, true};
+  if (state == FileState::Unreadable) {
+    // The game writes its journal as a small regular file, never anything else.
+    const bool foreign =
+        TypeAt(file) != fs::file_type::regular || error == std::errc::file_too_large;
+    return Refusal{file, ReasonText(error), Refusal::Deed::Read, true, foreign};
+  }
   std::vector<Entry> entries;
   for (const std::string& line : SplitLines(journal)) {
     const std::string_view entry = line;
@@ -177,9 +181,13 @@ void RemoveLeftBehind(const Folders& folders) {
 }  // namespace
 
 std::string Describe(const Folders& folders, const Refusal& refusal) {
+  return ShownName(folders, refusal.file) + " could not be " + std::string(Done(refusal.deed)) +
+         " (" + refusal.reason + ")";
+}
+
+std::string_view Done(Refusal::Deed deed) {
   static constexpr std::string_view kDone[] = {"written", "removed", "read"};
-  return ShownName(folders, refusal.file) + " could not be " +
-         std::string(kDone[static_cast<size_t>(refusal.deed)]) + " (" + refusal.reason + ")";
+  return kDone[static_cast<size_t>(deed)];
 }
 
 bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal) {

@@ -39,10 +39,16 @@ struct Refusal {
   std::string reason;
   Deed deed = Deed::Write;
   bool unfinished = false;
+  // What stands at the journal's name is no journal the game wrote (a
+  // folder, a pipe, a link, a file past the size limit): it will never be
+  // carried out, and the player must take it away.
+  bool foreign = false;
 };
 
 // "Teams/Rank C/C2 Team could not be written (permission denied)".
 std::string Describe(const Folders& folders, const Refusal& refusal);
+// What could not be done to the file: "written", "removed" or "read".
+std::string_view Done(Refusal::Deed deed);
 
 class FileStep {
  public:

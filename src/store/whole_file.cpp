@@ -65,9 +65,13 @@ NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
   return NewFile::Failed;
 }
 
-std::string ReasonText(const std::error_code& error) {
-  std::string text = error.message();
-  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && (text.size() < 2 || text[1] > 'Z'))
+std::string ReasonText(const std::error_code& error) { return InSentence(error.message()); }
+
+std::string InSentence(std::string text) {
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  // "No space left" reads "no space left"; a word in capitals stays as it is.
+  auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+  if (!text.empty() && capital(text[0]) && (text.size() < 2 || !capital(text[1])))
     text[0] = static_cast<char>(text[0] - 'A' + 'a');
   return text;
 }

@@ -56,6 +56,9 @@ NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
 // The system's reason as a player reads it in a sentence: "no space left on
 // device", "permission denied".
 std::string ReasonText(const std::error_code& error);
+// A sentence as a reason inside another: "A team name cannot contain a
+// comma." becomes "a team name cannot contain a comma".
+std::string InSentence(std::string text);
 
 namespace detail {
 

@@ -1,7 +1,10 @@
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "draft/results_screen.h"
 #include "franchise_fixture.h"
+#include "league/standings.h"
 #include "store/settings_file.h"
 #include "store/team_move.h"
 
@@ -28,6 +31,15 @@ class OffSeasonTest : public FranchiseTest {
     auto files = ui::ListFiles(folder.league(rank));
     return {files.begin(), files.end()};
   }
+  // Back to six teams in every league, each listed in file order.
+  void ResetLeagues() {
+    for (std::string_view rank : league::kRanksFToA) {
+      std::filesystem::remove_all(folder.league(std::string(rank)));
+      std::filesystem::create_directory(folder.league(std::string(rank)));
+    }
+    WriteLeagues();
+    screen.GenSchedule();
+  }
   draft::FResults& results = screens.results();
 };
 
@@ -46,11 +58,7 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
     EXPECT_EQ(screen.NextWeek.caption(), "Draft");
     for (std::string_view rank : league::kRanksFToA)
       EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << rank;
-    // Back to the first league layout for the next case.
-    for (std::string_view rank : league::kRanksFToA)
-      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
-        std::filesystem::remove(folder.league(std::string(rank)) / name);
-    WriteLeagues();
+    ResetLeagues();
   }
   EXPECT_EQ(screen.Season.caption(), "4");  // four season ends from "00"
   EXPECT_EQ(screen.Champion.caption(), "3");
@@ -65,13 +73,19 @@ TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
   EXPECT_TRUE(host.boxes.empty());
 }
 
-TEST_F(OffSeasonTest, MovesLandInTheRightFoldersOnceEvenWhenTheEndRunsAgain) {
+TEST_F(OffSeasonTest, MovesLandInTheRightFoldersAndTheSameEndCannotRunAgain) {
   UserAt("Rank F", 2);
   screen.theOffSeason();
   EXPECT_FALSE(screen.step().Commit());
-  // The same final standings once more move nobody a second time.
+  const auto moved = folder.Contents();
+  // The same final standings once more: each winner's new league already
+  // holds him, so nobody moves a second time.
   screen.theOffSeason();
-  EXPECT_FALSE(screen.step().Commit());
+  const std::optional<store::Refusal> refused = screen.step().Commit();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(store::Describe(store::Folders(folder.path()), *refused),
+            "Teams/Rank E/F0 Team could not be written (file exists)");
+  EXPECT_EQ(folder.Contents(), moved);
   EXPECT_EQ(Folder("Rank F"), (std::set<std::string>{"F1 Team", "F2 Team", "F3 Team", "F4 Team",
                                                      "F5 Team", "E5 Team"}));
   EXPECT_EQ(Folder("Rank A"), (std::set<std::string>{"A0 Team", "A1 Team", "A2 Team", "A3 Team",
@@ -103,18 +117,50 @@ TEST_F(OffSeasonTest, ATeamNamedLikeALeagueMovesUnderItsOwnName) {
   EXPECT_FALSE(Folder("Rank E").contains("Rank D X"));
 }
 
-TEST_F(OffSeasonTest, EditedStandingsMoveNothingUnsafeAndLoseNoFile) {
-  screen.StatRankE.setItems({"(9-0-0) ../../Settings/settings.tvl", "(8-1-0) E1 Team"});
-  // The first of "Rank D" already has a namesake in "Rank C": it stays put.
-  GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n");
-  screen.theOffSeason();
-  EXPECT_FALSE(screen.step().Commit());
-  EXPECT_TRUE(Folder("Rank E").contains("E0 Team"));
-  EXPECT_TRUE(Folder("Rank D").contains("D0 Team"));
-  EXPECT_EQ(GameFolder::Read(folder.league("Rank C") / "D0 Team"), "namesake\r\n");
-  // A list too short for a sixth row sends nobody down.
-  EXPECT_EQ(results.Label11.caption(), "");
-  EXPECT_TRUE(Folder("Rank E").contains("E1 Team"));
+// Every move the results would show is made, or none: one that cannot be
+// made refuses the season's end as a whole, names the file and why, and
+// leaves the disk and the screen as they were, the user's title uncheered.
+TEST_F(OffSeasonTest, AMoveThatCannotBeMadeRefusesTheWholeSeasonsEnd) {
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"a row naming a path",
+       [&] { screen.StatRankE.setItems({"(9-0-0) ../../Settings/settings.tvl", "(8-1-0) E1 Team"}); },
+       "Teams/Rank D/../../Settings/settings.tvl could not be written (a team name cannot "
+       "contain / or \\)"},
+      {"a row naming no team file",
+       [&] { screen.StatRankE.setItems({"(9-0-0) Ghost Town Phantoms", "(8-1-0) E1 Team"}); },
+       "Teams/Rank E/Ghost Town Phantoms could not be read (it is missing)"},
+      {"a namesake where the winner goes",
+       [&] { GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n"); },
+       "Teams/Rank C/D0 Team could not be written (file exists)"},
+      {"a folder where the winner goes",
+       [&] { std::filesystem::create_directory(folder.league("Rank B") / "C0 Team"); },
+       "Teams/Rank B/C0 Team could not be written (is a directory)"},
+      {"a folder where the loser goes",
+       [&] { std::filesystem::create_directory(folder.league("Rank F") / "E5 Team"); },
+       "Teams/Rank F/E5 Team could not be written (is a directory)"},
+  };
+  const store::Folders folders(folder.path());
+  for (const Case& c : cases) {
+    UserAt("Rank A", 0);
+    c.plant();
+    const auto before = folder.Contents();
+    screen.theOffSeason();
+    const std::optional<store::Refusal> refused = screen.step().Commit();
+    ASSERT_TRUE(refused) << c.what;
+    EXPECT_EQ(store::Describe(folders, *refused), c.refused) << c.what;
+    EXPECT_EQ(folder.Contents(), before) << c.what;
+    EXPECT_TRUE(host.boxes.empty()) << c.what;
+    EXPECT_EQ(screen.Champion.caption(), "3");
+    EXPECT_EQ(screen.Season.caption(), "00");
+    EXPECT_EQ(screen.MyRank.caption(), "Rank A");
+    EXPECT_FALSE(results.visible());
+    ResetLeagues();
+  }
 }
 
 TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
@@ -134,96 +180,163 @@ TEST_F(OffSeasonTest, AMoveRefusesANameThatCouldLeaveItsFolder) {
   };
   const std::set<std::string> before = files();
   const store::Folders folders(folder.path());
-  store::FileStep step(folders, host);
   for (const char* name :
        {"", "..", "Sub/Team", "Sub/../F0 Team", "Sub\\Team", ".hidden Team", "F0 Team/"}) {
+    store::FileStep step(folders, host);
     EXPECT_FALSE(store::MoveTeamFile(step, folders, name, "Rank F", "Rank E")) << name;
     EXPECT_TRUE(step.empty()) << name;
+    EXPECT_TRUE(step.Commit()) << name;
   }
-  EXPECT_EQ(step.Commit(), std::nullopt);
   EXPECT_EQ(files(), before);
+  store::FileStep step(folders, host);
   EXPECT_TRUE(store::MoveTeamFile(step, folders, "F0 Team", "Rank F", "Rank E"));
 }
 
-// A league's winner changes places with the loser of the league above only
-// when both are teams of their own leagues: damaged standings move nobody
-// who is not, and every league ends with its six.
-TEST_F(OffSeasonTest, DamagedStandingsNeverLeaveALeagueWithOtherThanSix) {
+// However many teams a league has, its first changes places with the last
+// of the league above; a pair with nobody on one side moves nobody, and the
+// results name nobody there.
+TEST_F(OffSeasonTest, ALeagueOfAnySizeSendsItsFirstUpAndItsLastDown) {
   struct Case {
     const char* what;
-    const char* rank;
-    std::vector<std::string> rows;
+    size_t rowsOfE;
     std::set<std::string> rankE;  // the league's teams after the end
+    const char* winnerF;          // as the results show them
+    const char* loserE;
   };
-  const std::vector<std::string> e = screen.StatRankE.items();  // E0 first ... E5 last
   const Case cases[] = {
-      {"a stranger first and seven rows: E4 is sixth and goes down; nobody goes up",
-       "Rank E",
-       {"(9-0-0) Ghost Town Phantoms", e[0], e[1], e[2], e[3], e[4], e[5]},
-       {"E0 Team", "E1 Team", "E2 Team", "E3 Team", "E5 Team", "F0 Team"}},
-      {"five rows: no loser, so the first of Rank F stays; E0 still goes up",
-       "Rank E",
-       {e[0], e[1], e[2], e[3], e[4]},
-       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "E5 Team", "D5 Team"}},
-      {"the loser above is a stranger: Rank F's first stays too",
-       "Rank E",
-       {e[0], e[1], e[2], e[3], e[4], "(0-9-0) Ghost Town Phantoms"},
-       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "D5 Team", "E5 Team"}},
+      {"five rows: the fifth goes down", 5,
+       {"E1 Team", "E2 Team", "E3 Team", "E5 Team", "F0 Team", "D5 Team"}, "F0 Team", "E4 Team"},
+      {"one row: the lone team goes up, nobody comes from below", 1,
+       {"E1 Team", "E2 Team", "E3 Team", "E4 Team", "E5 Team", "D5 Team"}, "No one", "No one"},
+      {"no row: nobody comes or goes", 0,
+       {"E0 Team", "E1 Team", "E2 Team", "E3 Team", "E4 Team", "E5 Team"}, "No one", "No one"},
   };
   for (const Case& c : cases) {
-    WriteLeagues();
-    screen.GenSchedule();
-    screen.standings(c.rank).setItems(c.rows);
+    std::vector<std::string> rows = screen.StatRankE.items();
+    rows.resize(c.rowsOfE);
+    screen.StatRankE.setItems(rows);
     screen.theOffSeason();
-    EXPECT_FALSE(screen.step().Commit());
+    EXPECT_FALSE(screen.step().Commit()) << c.what;
     EXPECT_EQ(Folder("Rank E"), c.rankE) << c.what;
-    for (std::string_view rank : league::kRanksFToA)
-      EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << c.what << " " << rank;
-    for (std::string_view rank : league::kRanksFToA)
-      for (const std::string& name : ui::ListFiles(folder.league(std::string(rank))))
-        std::filesystem::remove(folder.league(std::string(rank)) / name);
+    EXPECT_EQ(results.Label24.caption(), c.winnerF) << c.what;
+    EXPECT_EQ(results.Label11.caption(), c.loserE) << c.what;
+    ResetLeagues();
   }
 }
 
-// A winner goes up only when the loser above comes down: a loser whose file
-// cannot be moved keeps both teams in their leagues, and every other change
-// of places still happens.
-// A team that must move and cannot be read refuses the season's end as a
-// whole: nobody moves and one box names the file; "Begin" once it can be
-// read again ends the season with all ten moves.
-TEST_F(OffSeasonTest, AMovingTeamThatCannotBeReadRefusesTheWholeSeasonsEnd) {
-  UserAt("Rank F", 2);
-  screen.FillRosters(Roster("F2 Team", 70));
-  screen.NextWeek.setCaption("Off Season");
-  ASSERT_TRUE(screen.SaveGame());
-  const std::filesystem::path loser = folder.league("Rank E") / "E5 Team";
-  const std::string kept = GameFolder::Read(loser);
-  GameFolder::Plant(loser, Unreadable::Oversized);
-  const auto before = folder.Contents();
-  host.boxes.clear();
+// "Begin" once "Load" has read the season's end back: the moves are made
+// from the teams on disk at the click. One that cannot be made refuses the
+// season's end as a whole, in one box, and forgets nothing: once the file is
+// put right, "Begin" makes all ten moves and saves every row.
+TEST_F(OffSeasonTest, ARefusedSeasonsEndForgetsNothingAndEndsWhenTheFileIsPutRight) {
+  struct Case {
+    const char* what;
+    std::filesystem::path planted;
+    std::function<void(const std::filesystem::path&)> plant;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"a loser that cannot be read", folder.league("Rank E") / "E5 Team",
+       [](const auto& file) { GameFolder::Plant(file, Unreadable::Oversized); },
+       "Teams/Rank E/E5 Team could not be read (file too large)"},
+      {"a folder in the place of a loser", folder.league("Rank A") / "A5 Team",
+       [](const auto& file) { GameFolder::Plant(file, Unreadable::Folder); },
+       "Teams/Rank A/A5 Team could not be read (is a directory)"},
+      {"a folder in the way of a winner", folder.league("Rank B") / "C0 Team",
+       [](const auto& file) { std::filesystem::create_directory(file); },
+       "Teams/Rank B/C0 Team could not be written (is a directory)"},
+  };
+  const char* cheer = "Congrats! You are the best in all the leagues!";
+  for (const Case& c : cases) {
+    UserAt("Rank A", 0);
+    screen.FillRosters(Roster("A0 Team", 70));
+    screen.NextWeek.setCaption("Off Season");
+    ASSERT_TRUE(screen.SaveGame());
+    startup.HighButton5_Click();  // "Load"
+    const std::string kept = std::filesystem::is_regular_file(c.planted)
+                                 ? GameFolder::Read(c.planted)
+                                 : std::string();
+    c.plant(c.planted);
+    const auto before = folder.Contents();
+    host.boxes.clear();
 
-  screen.HighButton1_Click();
-  EXPECT_EQ(host.boxTexts(),
-            std::vector<std::string>{"The season's end was not carried out: Teams/Rank E/E5 Team "
-                                     "could not be read (file too large). Nothing has changed."});
-  EXPECT_EQ(folder.Contents(), before);
-  EXPECT_FALSE(results.visible());
-  EXPECT_TRUE(screen.visible());
-  EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
-  EXPECT_EQ(screen.Season.caption(), "00");
+    screen.HighButton1_Click();
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"The season's end was not carried out: " +
+                                                        std::string(c.refused) +
+                                                        ". Nothing has changed."})
+        << c.what;
+    EXPECT_EQ(folder.Contents(), before) << c.what;
+    EXPECT_FALSE(results.visible()) << c.what;
+    EXPECT_TRUE(screen.visible()) << c.what;
+    EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
+    EXPECT_EQ(screen.Season.caption(), "00");
+    EXPECT_EQ(screen.Champion.caption(), "3");
 
-  GameFolder::Write(loser, kept);
-  screen.HighButton1_Click();
-  int moved = 0;
-  for (std::string_view rank : league::kRanksFToA) {
-    const std::set<std::string> teams = Folder(std::string(rank));
-    EXPECT_EQ(teams.size(), 6u) << rank;
-    for (const std::string& team : teams) moved += team.front() != rank.back();
+    std::filesystem::remove_all(c.planted);
+    if (!kept.empty()) GameFolder::Write(c.planted, kept);
+    host.boxes.clear();
+    screen.HighButton1_Click();
+    EXPECT_EQ(host.boxTexts(), std::vector<std::string>{cheer}) << c.what;
+    int moved = 0;
+    for (std::string_view rank : league::kRanksFToA) {
+      const std::set<std::string> teams = Folder(std::string(rank));
+      EXPECT_EQ(teams.size(), 6u) << c.what << rank;
+      for (const std::string& team : teams) moved += team.front() != rank.back();
+      EXPECT_EQ(GameFolder::Lines(folder.settings() / ("StatRank" + std::string(1, rank.back()) +
+                                                       ".tvl"))
+                    .size(),
+                6u)
+          << c.what << rank;
+    }
+    EXPECT_EQ(moved, 10) << c.what;
+    EXPECT_TRUE(results.visible()) << c.what;
+    EXPECT_EQ(screen.Champion.caption(), "4");
+    screen.Champion.setCaption("3");
+    screen.Season.setCaption("00");
+    results.Hide();
+    ResetLeagues();
   }
-  EXPECT_EQ(moved, 10);
-  EXPECT_TRUE(Folder("Rank D").contains("E0 Team"));
-  EXPECT_TRUE(Folder("Rank F").contains("E5 Team"));
-  EXPECT_TRUE(results.visible());
+}
+
+// A league short of a team (a pipe where its file was, as "Load" found it)
+// still sends its first up and its last down: all ten moves are made, the
+// user's among them, whether it is his league or the one above.
+TEST_F(OffSeasonTest, ALeagueShortOfATeamStillPromotesAndRelegates) {
+  struct Case {
+    const char* what;
+    const char* userRank;
+    int userRow;
+    const char* pipe;  // in "Rank E"
+    const char* newRank;
+  };
+  const Case cases[] = {
+      {"the league above the user's, its last going down", "Rank F", 0, "E2 Team", "Rank E"},
+      {"the user's league, the user last of five", "Rank E", 5, "E2 Team", "Rank F"},
+      {"the user's league, short of its sixth", "Rank E", 4, "E5 Team", "Rank F"},
+  };
+  for (const Case& c : cases) {
+    UserAt(c.userRank, c.userRow);
+    screen.FillRosters(Roster(screen.TeamName.caption(), 70));
+    screen.NextWeek.setCaption("Off Season");
+    ASSERT_TRUE(screen.SaveGame());
+    GameFolder::Plant(folder.league("Rank E") / c.pipe, Unreadable::Pipe);
+    startup.HighButton5_Click();  // "Load"
+    ASSERT_EQ(screen.StatRankE.count(), 5) << c.what;
+    screen.HighButton1_Click();
+    int moved = 0;
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& team : Folder(std::string(rank))) moved += team.front() != rank.back();
+    EXPECT_EQ(moved, 10) << c.what;
+    EXPECT_EQ(screen.MyRank.caption(), c.newRank) << c.what;
+    EXPECT_TRUE(Folder(c.newRank).contains(screen.TeamName.caption())) << c.what;
+    const std::string lastOfE(league::StandingsName(screen.StatRankE.items().back()));
+    EXPECT_EQ(results.Label11.caption(), lastOfE) << c.what;
+    EXPECT_TRUE(Folder("Rank F").contains(lastOfE)) << c.what;
+    EXPECT_EQ(results.Label24.caption(), "F0 Team") << c.what;
+    EXPECT_TRUE(Folder("Rank E").contains("F0 Team")) << c.what;
+    results.Hide();
+    ResetLeagues();
+  }
 }
 
 TEST_F(OffSeasonTest, BeginInTheOffSeasonEndsTheSeasonAndSavesTheNewPosition) {
