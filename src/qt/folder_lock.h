@@ -1,7 +1,7 @@
 #pragma once
 // One copy of the game per program folder: the running copy holds the
 // system's lock on its Settings folder, and a second start on that folder
-// ends.
+// ends. The folders are made first, so a fresh program folder has one.
 #include <optional>
 
 #include "store/folders.h"
@@ -30,10 +30,15 @@ class FolderLock {
   int descriptor_ = -1;
 };
 
-// Claims the program folder for this run by its Settings folder: the lock to
-// keep until the end, or nothing, once the user is told, when another running
-// copy holds it. A Settings folder the game cannot open, or the system gives
-// no lock on, gives a lock that is not held.
+// Claims the program folder for this run by its Settings folder, or where
+// that cannot be opened by the next of Teams, the league folders and the
+// program folder: the lock to keep until the end, or nothing, once the user
+// is told, when another running copy holds it. Where none can be opened or
+// the system gives no lock, the lock is not held.
 std::optional<FolderLock> ClaimFolder(const store::Folders& folders, ui::Host& host);
+
+// The start of a run on the program folder: its missing folders made (the
+// player told of one that cannot be), then the folder claimed.
+std::optional<FolderLock> OpenProgramFolder(const store::Folders& folders, ui::Host& host);
 
 }  // namespace qtfront

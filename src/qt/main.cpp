@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
   app.setQuitOnLastWindowClosed(false);
   store::Folders folders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
   qtfront::QtHost host;
-  // Before any file is touched: another copy may be running on this folder.
-  std::optional<qtfront::FolderLock> lock = qtfront::ClaimFolder(folders, host);
+  // Before any file is read: another copy may be running on this folder.
+  std::optional<qtfront::FolderLock> lock = qtfront::OpenProgramFolder(folders, host);
   if (!lock) return 0;
   host.HoldUntilEnd(std::move(*lock));
   // A step the last run did not live to finish is finished, or undone,

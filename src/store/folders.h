@@ -1,9 +1,10 @@
 #pragma once
-// The game's folders below the program folder. The game never creates one:
-// the build lays them out beside the program.
+// The game's folders below the program folder, made at start-up where they
+// are missing (store/make_folders.h).
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "league/ranks.h"
 
@@ -16,6 +17,12 @@ class Folders {
   const std::filesystem::path& program() const { return program_; }
   std::filesystem::path teams() const { return program_ / "Teams"; }
   std::filesystem::path league(std::string_view rankName) const { return teams() / rankName; }
+  // "Rank A" to "Rank F".
+  std::vector<std::filesystem::path> leagues() const {
+    std::vector<std::filesystem::path> all;
+    for (std::string_view rank : league::kRanksAToF) all.push_back(league(rank));
+    return all;
+  }
   std::filesystem::path settings() const { return program_ / "Settings"; }
 
  private:

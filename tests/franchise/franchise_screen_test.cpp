@@ -1,3 +1,6 @@
+#include <functional>
+
+#include "draft/results_screen.h"
 #include "franchise/player_card.h"
 #include "franchise_fixture.h"
 
@@ -38,17 +41,36 @@ TEST_F(FranchiseScreenTest, TestingEndsTheSeasonAtOnce) {
   EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
 }
 
-TEST_F(FranchiseScreenTest, CloseReturnsToTheStartScreenClosingThePlayerCard) {
-  screen.Show();
-  screen.FillRosters(Roster("F0 Team", 80));
-  screen.MainRoster.setSelected(0);
-  screen.MainRoster.dblClick();
-  ASSERT_TRUE(screens.playerCard().visible());
-  screen.HighButton2.click();
-  EXPECT_FALSE(screen.visible());
-  EXPECT_FALSE(screens.playerCard().visible());
-  EXPECT_TRUE(startup.visible());
-  EXPECT_TRUE(host.boxes.empty());
+// The card shows a player as the franchise screen stood: whatever screen
+// takes its place, the card goes with it.
+TEST_F(FranchiseScreenTest, ThePlayerCardGoesWhenTheScreenGivesWay) {
+  struct Case {
+    const char* what;
+    std::function<void()> leave;
+    const ui::Form& next;
+  };
+  const Case cases[] = {
+      {"Close, for the start screen", [&] { screen.HighButton2.click(); }, startup},
+      {"the season's end, for the results",
+       [&] {
+         screen.NextWeek.setCaption("Off Season");
+         screen.HighButton1.click();
+       },
+       screens.results()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFranchise("F0 Team", 80);
+    screen.Show();
+    screen.MainRoster.setSelected(0);
+    screen.MainRoster.dblClick();
+    ASSERT_TRUE(screens.playerCard().visible());
+    c.leave();
+    EXPECT_FALSE(screen.visible());
+    EXPECT_FALSE(screens.playerCard().visible());
+    EXPECT_TRUE(c.next.visible());
+    host.boxes.clear();
+  }
 }
 
 TEST_F(FranchiseScreenTest, MinMinimisesAndTheStripDragsTheWindow) {

@@ -329,5 +329,49 @@ TEST_F(UnfinishedJournalTest, StartUpShowsTheStartScreenAndSaysSoOnce) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
+// What stands at the journal's name and is no journal the game wrote is
+// named as such, with what to do: until it is moved away nothing is read,
+// and then "Load" goes on from the last step.
+TEST_F(FranchiseTest, AJournalTheGameDidNotWriteIsNamedWithWhatToDo) {
+  struct Case {
+    Unreadable kind;
+    const char* reason;
+  };
+  const Case cases[] = {{Unreadable::Folder, "is a directory"},
+                        {Unreadable::Pipe, "it is no regular file"},
+                        {Unreadable::EndlessDevice, "it is no regular file"},
+                        {Unreadable::DanglingLink, "no such file or directory"},
+                        {Unreadable::Oversized, "file too large"}};
+  StartFranchise("F0 Team", 80);
+  ASSERT_TRUE(screens.franchise().SaveGame());
+  const std::filesystem::path journal = folder.settings() / ".journal";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Describe(c.kind));
+    GameFolder::Write(journal, "put Teams/Rank F/F0 Team\r\n");
+    GameFolder::Plant(journal, c.kind);
+    const auto before = folder.Contents();
+    ScriptedHost later;
+    game::Screens run(later, store::Folders(folder.path()));
+    run.startup().Open();
+    run.startup().HighButton2.click();  // "Franchise"
+    run.startup().HighButton5.click();  // "Load"
+    const std::string told =
+        "The last step of your franchise could not be finished: Settings/.journal is not a "
+        "journal the game wrote (" +
+        std::string(c.reason) +
+        "). Nothing can be read while it is there: move it out of the Settings folder, then try "
+        "again.";
+    EXPECT_EQ(later.boxTexts(), (std::vector<std::string>{told, told}));
+    EXPECT_EQ(folder.Contents(), before);
+    EXPECT_FALSE(run.franchise().visible());
+
+    std::filesystem::remove_all(journal);
+    later.boxes.clear();
+    run.startup().HighButton5.click();
+    EXPECT_EQ(later.boxTexts(), std::vector<std::string>{});
+    EXPECT_TRUE(run.franchise().visible());
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include "franchise/startup.h"
+#include "game/screens.h"
 #include "game_folder.h"
 #include "holder/nobody.h"
 #include "scripted_host.h"
@@ -213,16 +215,15 @@ TEST(FolderLock, WhatStandsAtTheOldLockFilesNameNeitherStopsNorHangsAStart) {
   }
 }
 
-// A Settings folder that cannot be opened gives no lock, and says nothing of
-// another copy: the game starts without the lock, and what stands at the
-// folder's name does not hold it up.
-TEST(FolderLock, ASettingsFolderThatCannotBeOpenedStillStarts) {
+// A Settings folder that cannot be opened hands the lock on to the next
+// folder, which keeps a second copy out as well; the game starts without a
+// lock only when no folder can be opened, and says nothing of another copy.
+TEST(FolderLock, ASettingsFolderThatCannotBeOpenedHandsTheLockOn) {
   struct Case {
     const char* what;
     std::function<void(const fs::path&)> plant;
   };
   const Case cases[] = {
-      {"nothing", [](const fs::path& at) { fs::remove(at); }},
       {"a file",
        [](const fs::path& at) {
          fs::remove(at);
@@ -237,9 +238,83 @@ TEST(FolderLock, ASettingsFolderThatCannotBeOpenedStillStarts) {
     test::GameFolder folder;
     c.plant(folder.settings());
     const Claim claim = ClaimFolder(folder.path());
-    ASSERT_TRUE(claim.lock.has_value());
-    EXPECT_FALSE(claim.lock->held());
+    EXPECT_TRUE(claim.held());
     EXPECT_EQ(claim.boxes, kNoBoxes);
+    // The second start tells of the Settings folder it could not make, if
+    // anything is in its way, and then of the first copy.
+    OtherCopy second(folder);
+    EXPECT_TRUE(second.Told().ends_with(kAlreadyRunning));
+  }
+  const Claim nowhere = ClaimFolder(test::GameFolder().path() / "gone");
+  ASSERT_TRUE(nowhere.lock.has_value());
+  EXPECT_FALSE(nowhere.lock->held());
+  EXPECT_EQ(nowhere.boxes, kNoBoxes);
+}
+
+// A Settings folder the player may write and pass through but not list
+// (his own, at mode 0300 or 0333) still keeps a second copy of his out.
+TEST(FolderLock, ASettingsFolderThePlayerMayNotListKeepsOneCopy) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give the folders to nobody";
+  for (fs::perms mode : {fs::perms(0300), fs::perms(0333)}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    test::GameFolder folder;
+    ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
+    for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
+      ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+    fs::permissions(folder.settings(), mode);
+    OtherCopy first(folder, {"as-nobody"});
+    ASSERT_TRUE(first.Holds());
+    OtherCopy second(folder, {"as-nobody"});
+    EXPECT_EQ(second.Told(), kAlreadyRunning);
+    EXPECT_TRUE(first.End());
+  }
+}
+
+// The program copied on its own to a folder of its own: the first start
+// makes the game's folders, a second copy is kept out, and "New" builds the
+// league there.
+TEST(ProgramFolder, AFolderHoldingOnlyTheProgramGetsItsFoldersAndOneCopy) {
+  test::GameFolder folder;
+  fs::remove_all(folder.path() / "Teams");
+  fs::remove_all(folder.settings());
+  test::ScriptedHost host;
+  std::optional<qtfront::FolderLock> lock =
+      qtfront::OpenProgramFolder(store::Folders(folder.path()), host);
+  ASSERT_TRUE(lock && lock->held());
+  EXPECT_EQ(host.boxTexts(), kNoBoxes);
+  EXPECT_TRUE(fs::is_directory(folder.settings()));
+  for (const char* rank : {"Rank A", "Rank B", "Rank C", "Rank D", "Rank E", "Rank F"})
+    EXPECT_TRUE(fs::is_directory(folder.league(rank))) << rank;
+  OtherCopy second(folder);
+  EXPECT_EQ(second.Told(), kAlreadyRunning);
+
+  game::Screens screens(host, store::Folders(folder.path()));
+  screens.startup().HighButton4.setVisible(true);
+  screens.startup().HighButton4.click();  // "New"
+  EXPECT_EQ(host.boxTexts(),
+            std::vector<std::string>{"Please wait as this may take some time..."});
+  EXPECT_TRUE(screens.startup().Frame1.visible());
+  EXPECT_EQ(ui::ListFiles(folder.league("Rank A")).size(), 6u);
+}
+
+// A folder that cannot be made is named, with the reason, in one box, and
+// the game still starts.
+TEST(ProgramFolder, AFolderThatCannotBeMadeIsNamed) {
+  for (const char* folderName : {"Settings", "Teams/Rank C"}) {
+    SCOPED_TRACE(folderName);
+    test::GameFolder folder;
+    fs::remove_all(folder.path() / folderName);
+    test::GameFolder::Write(folder.path() / folderName, "");
+    test::ScriptedHost host;
+    const std::optional<qtfront::FolderLock> lock =
+        qtfront::OpenProgramFolder(store::Folders(folder.path()), host);
+    EXPECT_TRUE(lock && lock->held());
+    EXPECT_EQ(host.boxTexts(),
+              std::vector<std::string>{"Tarvolink keeps its teams and your franchise in folders "
+                                       "beside the program, and " +
+                                       std::string(folderName) +
+                                       " could not be made (file exists). Once it can be made, "
+                                       "start the game again."});
   }
 }
 

@@ -1,5 +1,5 @@
-// The lock tests' other copy of the game: claims the lock of the program
-// folder named on its command line as the game does, writes one byte once
+// The lock tests' other copy of the game: opens the program folder named on
+// its command line as the game does (its folders made, its lock claimed), writes one byte once
 // it holds it, and ends the way the game ends when its input does. A copy
 // refused the lock writes out what its box would say, as no one is there to
 // close one, and ends. Given "as-nobody" and run as root, it first becomes
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   if (argc != 2 && !asNobody) return 2;
   if (asNobody && !BecomeNobody()) return 3;
   HolderHost host;
-  std::optional<qtfront::FolderLock> lock = qtfront::ClaimFolder(store::Folders(argv[1]), host);
+  std::optional<qtfront::FolderLock> lock = qtfront::OpenProgramFolder(store::Folders(argv[1]), host);
   if (!lock || !lock->held()) return 1;
   host.HoldUntilEnd(std::move(*lock));
   if (write(STDOUT_FILENO, "L", 1) != 1) return 1;
