@@ -195,6 +195,11 @@ bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal
     Refuse(target, "it is no file of the game's folders");
   } else if (IsFolder(target)) {
     Refuse(target, ReasonText(std::make_error_code(std::errc::is_a_directory)));
+  } else if (removal && TypeAt(target) == fs::file_type::not_found) {
+    // Nothing there to remove, whatever its folder: done already. A write
+    // staged earlier in this step would put a file there, and goes instead.
+    if (changes_.erase(target) != 0) RemoveFile(StagedName(target));
+    return true;
   } else if (!(removal && changes_.contains(target)) &&
              !WriteStaged(StagedName(target), removal ? "" : text, error)) {
     // A removal after a write keeps the written staged file as its mark.

@@ -4,8 +4,9 @@
 // instant the program is ended at and whatever the disk refuses.
 //
 // Each change is first staged under a hidden name beside its target
-// (".<name>.new"): a new text is written there whole, and a removal leaves
-// an empty file there, which proves its folder can be changed. A change the
+// (".<name>.new"): a new text is written there whole, and the removal of a
+// file that is there leaves an empty file there, which proves its folder can
+// be changed (a file that is not there is removed already). A change the
 // disk refuses (no space, no permission, a folder in the way) refuses the
 // whole step: nothing of it is ever put in place. Commit then writes a small
 // journal naming every change (Settings/.journal, whole or not at all) and
@@ -59,7 +60,9 @@ class FileStep {
   // same target replaces it. False when the step is refused, by this write
   // or an earlier change: every later change is then refused too.
   bool Write(const std::filesystem::path& target, std::string_view text);
-  // Stages the removal of `target`; false when the step is refused.
+  // Stages the removal of `target`; false when the step is refused. Where
+  // nothing is at `target`, nothing is staged, and a write staged for it
+  // earlier in the step is dropped.
   bool Remove(const std::filesystem::path& target);
   // Stages a move of a file between folders: its text (as staged, or as on
   // disk) at `to`, and the removal of `from`. False when the step is

@@ -11,6 +11,7 @@
 #include "game_folder.h"
 #include "league_checks.h"
 #include "refused_renames.h"
+#include "refused_writes.h"
 #include "scripted_host.h"
 #include "ui/controls.h"
 
@@ -209,6 +210,36 @@ TEST_F(FileStepTest, AJournalPutsInPlaceOnlyARegularStagedFile) {
     EXPECT_EQ(folder.Contents(), expected) << kind.what;
     fs::remove(rankE / "Good Team");
   }
+}
+
+// A removal of what is not there is done already, even in a missing folder:
+// nothing is staged, and a write staged for it earlier in the step goes. A
+// file that is there is removed only where its folder takes the mark, and a
+// write staged for it becomes the mark.
+TEST_F(FileStepTest, ARemovalOfNothingIsDoneAlreadyAndOfAFileIsProven) {
+  fs::remove_all(rankE);
+  const auto before = folder.Contents();
+  {
+    store::FileStep step(folders, host);
+    RefusedWrites noWrites(rankF, "", EACCES);
+    EXPECT_TRUE(step.Remove(rankF / "No Team"));
+    EXPECT_TRUE(step.Remove(rankE / "No Team"));
+    EXPECT_TRUE(step.empty());
+    EXPECT_FALSE(step.Remove(rankF / "Gone Team"));
+    EXPECT_EQ(store::Describe(folders, *step.refusal()),
+              "Teams/Rank F/Gone Team could not be removed (permission denied)");
+  }
+  store::FileStep step(folders, host);
+  ASSERT_TRUE(step.Write(rankF / "New Team", "new\r\n"));
+  ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+  ASSERT_TRUE(step.Remove(rankF / "New Team"));
+  ASSERT_TRUE(step.Remove(rankF / "Old Team"));
+  EXPECT_EQ(step.List(rankF), (std::vector<std::string>{"Gone Team", "Moving Team"}));
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{"Teams/Rank F/.Old Team.new"});
+  EXPECT_FALSE(step.Commit());
+  auto expected = before;
+  expected.erase("Teams/Rank F/Old Team");
+  EXPECT_EQ(folder.Contents(), expected);
 }
 
 // A step changes only visible files right inside the game's seven folders:
