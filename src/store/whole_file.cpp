@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "store/disk_sync.h"
+
 namespace store {
 namespace {
 
@@ -23,9 +25,6 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
   return target.parent_path() /
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
 }
-
-// The reason the C library left in errno; an I/O error when it left none.
-std::error_code SystemError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
 
 // The reason for what is there but is neither a file nor a folder (a pipe,
 // a device, a socket): the system has no word of its own for it.
@@ -53,10 +52,11 @@ NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
     error = SystemError();
     return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
   }
-  // A full disk often shows only when the buffer is flushed at the close.
+  // A full disk often shows only when the buffer is flushed, by the sync.
   errno = 0;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
     error = SystemError();
+  if (!error) error = SyncData(out);
   errno = 0;
   if (std::fclose(out) != 0 && !error) error = SystemError();
   if (!error) return NewFile::Written;

@@ -20,6 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a step whose write to Old Team failed after its journal stood
+// leaves, its removal of Gone Team made: the journal, the staged file, and
+// the removal's mark, which goes only once the removal is synced.
+const std::vector<std::string> kLeftStanding = {"Settings/.journal", "Teams/Rank F/.Gone Team.new",
+                                                "Teams/Rank F/.Old Team.new"};
+
 class FileStepTest : public ::testing::Test {
  protected:
   GameFolder folder;
@@ -341,8 +347,7 @@ TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
     EXPECT_EQ(store::Describe(folders, *refused),
               "Teams/Rank F/Old Team could not be written (is a directory)");
     EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
-    EXPECT_EQ(HiddenFiles(folder.path()),
-              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_EQ(HiddenFiles(folder.path()), kLeftStanding);
     EXPECT_EQ(GameFolder::Read(rankF / ".Old Team.new"), "new\r\n");
 
     fs::remove_all(rankF / "Old Team");
@@ -382,8 +387,7 @@ TEST_F(FileStepTest, ARefusedRenameIsTriedAgainAtOnceAndALastingOneLeavesTheJour
     EXPECT_EQ(store::Describe(folders, *unfinished),
               "Teams/Rank F/Old Team could not be written (permission denied)");
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "old\r\n");
-    EXPECT_EQ(HiddenFiles(folder.path()),
-              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_EQ(HiddenFiles(folder.path()), kLeftStanding);
     EXPECT_TRUE(store::FinishSteps(folders));  // still refused: the journal stays
     EXPECT_EQ(refused->refusals(), 3);
     refused.reset();

@@ -1,0 +1,27 @@
+#pragma once
+// What was written reaches the disk only when synced: until then a power cut
+// may lose a file's data, or the renames and removals made in a folder, even
+// after later ones survived. A file is synced before its name is relied on,
+// a folder after the names it must keep. The standard library cannot sync,
+// so this is the core's one call to the system itself.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace store {
+
+// The reason the C library left in errno; an I/O error when it left none.
+std::error_code SystemError();
+
+// A file system that cannot sync a file or a folder (EINVAL) has nothing to
+// sync it with: it counts as synced there, or no step could ever be taken.
+
+// Flushes `file` and syncs its data to the disk; the system's reason when
+// either fails.
+std::error_code SyncData(std::FILE* file);
+
+// Syncs the names in `folder` (files made, renamed or removed there) to the
+// disk.
+std::error_code SyncFolder(const std::filesystem::path& folder);
+
+}  // namespace store
