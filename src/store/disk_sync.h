@@ -6,6 +6,7 @@
 // so this is the core's one call to the system itself.
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace store {
@@ -23,5 +24,12 @@ std::error_code SyncData(std::FILE* file);
 // Syncs the names in `folder` (files made, renamed or removed there) to the
 // disk.
 std::error_code SyncFolder(const std::filesystem::path& folder);
+
+// Syncs, once each, the file systems that hold `folders`: everything written
+// there and every name made, renamed or removed there reaches the disk, a
+// step's many files at about the cost of one. Gives the system's reason,
+// and in `failed` the folder whose file system could not be synced.
+std::error_code SyncFileSystems(const std::set<std::filesystem::path>& folders,
+                                std::filesystem::path& failed);
 
 }  // namespace store

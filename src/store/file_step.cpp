@@ -84,10 +84,11 @@ bool RemoveFile(const fs::path& target) {
 // whatever stands there (an earlier staged file of ours, a link) goes first,
 // unless it is a folder.
 bool WriteStaged(const fs::path& staged, std::string_view text, std::error_code& error) {
-  NewFile written = WriteNewFile(staged, text, error);
+  // All of a step's staged files are synced at once, by the commit.
+  NewFile written = WriteNewFile(staged, text, DataSync::Later, error);
   if (written == NewFile::Taken && !IsFolder(staged)) {
     RemoveFile(staged);
-    written = WriteNewFile(staged, text, error);
+    written = WriteNewFile(staged, text, DataSync::Later, error);
   }
   return written == NewFile::Written;
 }
@@ -107,12 +108,12 @@ std::set<fs::path> ChangedFolders(const std::vector<Entry>& entries) {
   return folders;
 }
 
-// Syncs each folder to the disk; the first that cannot be synced gives the
-// refusal.
-std::optional<Refusal> SyncFolders(const std::set<fs::path>& folders, bool unfinished) {
-  for (const fs::path& folder : folders)
-    if (const std::error_code error = SyncFolder(folder))
-      return Refusal{folder, ReasonText(error), Refusal::Deed::Write, unfinished};
+// Syncs everything written in `folders` and every name made there; a folder
+// whose file system cannot be synced gives the refusal.
+std::optional<Refusal> Sync(const std::set<fs::path>& folders, bool unfinished) {
+  fs::path failed;
+  if (const std::error_code error = SyncFileSystems(folders, failed))
+    return Refusal{failed, ReasonText(error), Refusal::Deed::Write, unfinished};
   return std::nullopt;
 }
 
@@ -166,10 +167,11 @@ std::optional<Refusal> RemoveMarks(const std::vector<Entry>& entries) {
 // journal stays to be carried out again.
 std::optional<Refusal> CarryOutStanding(const Folders& folders, const std::vector<Entry>& entries,
                                         ui::Pump* pump, int tries) {
-  if (auto refused = SyncFolders({folders.settings()}, true)) return refused;
+  if (const std::error_code error = SyncFolder(folders.settings()))
+    return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Write, true};
   std::optional<Refusal> refused = CarryOut(entries, pump);
   for (int tried = 1; refused && tried < tries; ++tried) refused = CarryOut(entries, pump);
-  if (!refused) refused = SyncFolders(ChangedFolders(entries), true);
+  if (!refused) refused = Sync(ChangedFolders(entries), true);
   if (!refused) refused = RemoveMarks(entries);
   if (refused) return refused;
   const fs::path journal = JournalFile(folders);
@@ -318,9 +320,9 @@ std::optional<Refusal> FileStep::Commit() {
     entries.push_back({target, bool(text)});
     journal.append(text ? kPut : kRemove).append(JournalName(folders_, target)).append("\r\n");
   }
-  // Each staged file's data was synced as it was written; their names too
-  // must outlast a power cut before a journal names them.
-  refused = SyncFolders(ChangedFolders(entries), false);
+  // The staged files, their data and their names, must outlast a power cut
+  // before a journal names them.
+  refused = Sync(ChangedFolders(entries), false);
   if (std::error_code error; !refused && !WriteWholeFile(JournalFile(folders_), journal, error))
     refused = Refusal{JournalFile(folders_), ReasonText(error)};
   if (refused) {

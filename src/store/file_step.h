@@ -5,21 +5,21 @@
 // power cut or a system crash.
 //
 // Each change is first staged under a hidden name beside its target
-// (".<name>.new"): a new text is written there whole and synced to the
-// disk, and the removal of a file that is there leaves an empty file there,
-// which proves its folder can be changed (a file that is not there is
-// removed already). A change the disk refuses (no space, no permission, a
-// folder in the way) refuses the whole step: nothing of it is ever put in
-// place. Commit then syncs the staged names' folders, writes a small journal
-// naming every change (Settings/.journal, whole or not at all, synced before
-// it stands), syncs the journal's folder, and carries the changes out in the
-// journal's order, each staged file renamed over its target and each
-// removal made; every folder it changed is synced before the journal goes.
-// A program ended before the journal stands leaves the old files and some
-// staged ones that nothing names; one ended after it, or a rename the disk
-// refused, leaves a journal that FinishSteps carries out in the same order.
-// Either way the next reader finds the old world or the new one, never a
-// mix.
+// (".<name>.new"): a new text is written there whole, and the removal of a
+// file that is there leaves an empty file there, which proves its folder can
+// be changed (a file that is not there is removed already). A change the
+// disk refuses (no space, no permission, a folder in the way) refuses the
+// whole step: nothing of it is ever put in place. Commit then syncs the
+// staged files to the disk, their data and their names, writes a small
+// journal naming every change (Settings/.journal, whole or not at all, its
+// data synced before it stands), syncs the journal's folder, and carries
+// the changes out in the journal's order, each staged file renamed over its
+// target and each removal made; every folder it changed is synced before
+// the journal goes. A program ended before the journal stands leaves the
+// old files and some staged ones that nothing names; one ended after it, a
+// rename the disk refused, or a power cut, leaves a journal that
+// FinishSteps carries out in the same order. Either way the next reader
+// finds the old world or the new one, never a mix.
 #include <filesystem>
 #include <map>
 #include <optional>

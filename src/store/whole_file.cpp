@@ -41,7 +41,7 @@ std::error_code NotAFile() {
 
 }  // namespace
 
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text, DataSync sync,
                      std::error_code& error) {
   error.clear();
   // Exclusive creation ("x") fails on anything already at the name, a link
@@ -52,11 +52,12 @@ NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
     error = SystemError();
     return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
   }
-  // A full disk often shows only when the buffer is flushed, by the sync.
+  // A full disk often shows only when the buffer is flushed, by the sync or
+  // at the close.
   errno = 0;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
     error = SystemError();
-  if (!error) error = SyncData(out);
+  if (!error && sync == DataSync::Now) error = SyncData(out);
   errno = 0;
   if (std::fclose(out) != 0 && !error) error = SystemError();
   if (!error) return NewFile::Written;
@@ -136,7 +137,7 @@ bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view 
   // cannot cross file systems. A name already taken is passed over.
   for (int attempt = 0; attempt < 8; ++attempt) {
     const std::filesystem::path temp = namer(path, attempt);
-    const NewFile written = WriteNewFile(temp, text, error);
+    const NewFile written = WriteNewFile(temp, text, DataSync::Now, error);
     if (written == NewFile::Taken) continue;
     if (written == NewFile::Failed) return false;  // a missing folder, no room...
     // The rename replaces whatever is at the target's name, a link too,

@@ -46,13 +46,17 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text,
                     std::error_code& error);
 
-// Writes `text` into a new file at `path`, created only where nothing is,
-// and syncs its data to the disk: Taken when anything (a link too) is
-// already there, which is left alone; Failed, leaving nothing behind, when
-// it cannot be written and synced whole; `error` then holds the system's
-// reason (no space, no permission, an I/O error...).
+// Whether a new file's data is synced to the disk at once, or later with
+// many others (SyncFileSystems) before anything relies on it.
+enum class DataSync { Now, Later };
+
+// Writes `text` into a new file at `path`, created only where nothing is:
+// Taken when anything (a link too) is already there, which is left alone;
+// Failed, leaving nothing behind, when it cannot be written (and synced)
+// whole; `error` then holds the system's reason (no space, no
+// permission...).
 enum class NewFile { Written, Taken, Failed };
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text, DataSync sync,
                      std::error_code& error);
 
 // The system's reason as a player reads it in a sentence: "no space left on
