@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+#include "disk_call_record.h"
+#include "disk_calls.h"
 #include "game_folder.h"
 #include "league_checks.h"
 #include "refused_renames.h"
@@ -394,6 +396,91 @@ TEST_F(FileStepTest, ARefusedRenameIsTriedAgainAtOnceAndALastingOneLeavesTheJour
     EXPECT_FALSE(store::FinishSteps(folders));
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
     EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+  }
+}
+
+// A step reaches the disk before it is put in place, and a journal left
+// standing is carried out in the same order (the franchise's own steps are
+// held to it in tests/franchise).
+TEST_F(FileStepTest, AJournalLeftStandingIsCarriedOutInTheOrderThatOutlastsAPowerCut) {
+  {
+    RefusedRenames refused(rankF / "Old Team", EACCES, RefusedRenames::Times::Always);
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+    ASSERT_TRUE(step.Move(rankF / "Moving Team", rankE / "Moving Team"));
+    DiskCallRecord record;
+    ASSERT_TRUE(step.Commit());
+    EXPECT_EQ(record.OrderProblems(folder.path()),
+              std::vector<std::string>{"a journal never went"});
+  }
+  DiskCallRecord record;
+  EXPECT_FALSE(store::FinishSteps(folders));
+  EXPECT_EQ(record.OrderProblems(folder.path()), std::vector<std::string>{});
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
+// A sync the disk refuses before the journal stands refuses the step like a
+// refused write: nothing is put in place, and the player is told which file
+// or folder and why. One refused once the journal stands is a refused
+// rename: the journal stays until it is carried out. A file system that
+// cannot sync a folder (EINVAL) refuses nothing.
+TEST_F(FileStepTest, ARefusedSyncRefusesTheStepOrLeavesItsJournal) {
+  struct Case {
+    const char* what;
+    const char* call;
+    int nth;  // the call refused, from 1
+    int error;
+    const char* told;  // nullptr: the step commits
+    bool unfinished;
+  };
+  const Case cases[] = {
+      {"the staged files'", "syncfs", 1, EIO,
+       "Teams/Rank E could not be written (input/output error)", false},
+      {"the journal's", "fdatasync", 1, EIO,
+       "Settings/.journal could not be written (input/output error)", false},
+      {"the journal's folder's", "fsync", 1, EIO,
+       "Settings could not be written (input/output error)", true},
+      {"the changed folders'", "syncfs", 2, EIO,
+       "Teams/Rank E could not be written (input/output error)", true},
+      {"a folder's, on a file system without", "fsync", 1, EINVAL, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " sync refused");
+    SetUp();
+    const auto before = folder.Contents();
+    std::optional<store::Refusal> refused;
+    {
+      DiskCallHook refusing([&, made = 0](const DiskCall& call) mutable {
+        return call.name == c.call && ++made == c.nth ? c.error : 0;
+      });
+      store::FileStep step(folders, host);
+      ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+      ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+      ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
+      refused = step.Commit();
+    }
+    if (!c.told) {
+      EXPECT_FALSE(refused);
+    } else {
+      ASSERT_TRUE(refused);
+      EXPECT_EQ(store::Describe(folders, *refused), c.told);
+      EXPECT_EQ(refused->unfinished, c.unfinished);
+    }
+    if (c.told && !c.unfinished) {
+      EXPECT_EQ(folder.Contents(), before);
+      continue;
+    }
+    if (c.unfinished) {
+      EXPECT_TRUE(fs::exists(folder.settings() / ".journal"));
+      EXPECT_FALSE(store::FinishSteps(folders));
+    }
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+    EXPECT_EQ(GameFolder::Read(rankE / "B Team"), "b\r\n");
+    EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
+    EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+    fs::remove(rankE / "B Team");
   }
 }
 
