@@ -3,7 +3,7 @@
 // may lose a file's data, or the renames and removals made in a folder, even
 // after later ones survived. A file is synced before its name is relied on,
 // a folder after the names it must keep. The standard library cannot sync,
-// so this is the core's one call to the system itself.
+// so this is the one place of the core that calls the system itself.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -26,9 +26,10 @@ std::error_code SyncData(std::FILE* file);
 std::error_code SyncFolder(const std::filesystem::path& folder);
 
 // Syncs, once each, the file systems that hold `folders`: everything written
-// there and every name made, renamed or removed there reaches the disk, a
-// step's many files at about the cost of one. Gives the system's reason,
-// and in `failed` the folder whose file system could not be synced.
+// there and every name made, renamed or removed there reaches the disk, by
+// any program. A step's forty files cost about as much as a few synced one
+// by one. Gives the system's reason, and in `failed` the folder whose file
+// system could not be synced.
 std::error_code SyncFileSystems(const std::set<std::filesystem::path>& folders,
                                 std::filesystem::path& failed);
 
