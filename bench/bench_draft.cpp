@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,25 +42,14 @@ struct League {
   }
 };
 
-// The floor under any draft: each of its files (the teams and the
-// position) read whole, written to a hidden file beside it and renamed over
-// it.
-void RewriteBare(const std::vector<std::filesystem::path>& files) {
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto temp = file.parent_path() / ("." + file.filename().string() + ".tmp");
-    std::ofstream(temp, std::ios::binary) << text;
-    std::filesystem::rename(temp, file);
-  }
-}
-
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// Target: within 1.3 times the bare rewrite of the same files. One "Draft"
+// Target: within 1.3 times the bare rewrite of the same files (the teams
+// and the position, each read whole, written to a hidden file beside it and
+// renamed over it), synced as the draft's step syncs them. One "Draft"
 // click: 120 prospects, then 36 turns, each team file read and rewritten
-// once, and the position beside them.
-// The bare rewrite runs after every draft, so both see the same disk.
+// once, and the position beside them. The bare rewrite runs after every
+// draft, so both see the same disk.
 void BM_WholeDraft(benchmark::State& state) {
   League league;
   if (league.files.size() != 36 + 8) state.SkipWithError("the league is not whole");
@@ -72,7 +59,7 @@ void BM_WholeDraft(benchmark::State& state) {
     const auto start = Clock::now();
     results.Command1.click();
     const auto drafted = Clock::now();
-    RewriteBare(league.files);
+    bench::ReadAndRewrite(league.files);
     const auto rewritten = Clock::now();
     state.SetIterationTime(Seconds(drafted - start));
     draft += Seconds(drafted - start);
@@ -85,7 +72,7 @@ BENCHMARK(BM_WholeDraft)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BareTeamFileRewrite(benchmark::State& state) {
   League league;
-  for (auto _ : state) RewriteBare(league.files);
+  for (auto _ : state) bench::ReadAndRewrite(league.files);
 }
 BENCHMARK(BM_BareTeamFileRewrite)->Unit(benchmark::kMillisecond);
 

@@ -13,7 +13,8 @@
 // A whole season simulated headless: "Sim" to week 11 from week 1, so ten
 // weeks of eighteen silent fixtures with their training and file rewrites,
 // then the end of the season. Target: within 1.3 times the bare cost of the
-// same file reads and atomic rewrites, measured in the same run.
+// same file reads and atomic rewrites, synced as the game's steps sync them,
+// measured in the same run.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -41,7 +42,24 @@ std::string TeamName(std::string_view rank, int i) {
   return std::string(1, rank.back()) + std::to_string(i) + " Club";
 }
 
-// Six leagues of six clubs, as at the start of a season.
+// Seven lists the bare work writes with the position, as the game writes
+// its standings lists and results.
+std::vector<std::filesystem::path> BareLists(const store::Folders& folders) {
+  std::vector<std::filesystem::path> lists;
+  for (int k = 0; k < 7; ++k) lists.push_back(folders.settings() / ("list " + std::to_string(k)));
+  return lists;
+}
+
+// The position's files the bare work rewrites: the settings, which the
+// game's season leaves, and the lists.
+std::vector<std::filesystem::path> PositionFiles(const store::Folders& folders) {
+  std::vector<std::filesystem::path> files = BareLists(folders);
+  files.insert(files.begin(), folders.settings() / "settings.tvl");
+  return files;
+}
+
+// Six leagues of six clubs, as at the start of a season, and the lists of
+// the bare work.
 void LayOutLeagues(const store::Folders& folders) {
   for (std::string_view rank : league::kRanksFToA) {
     std::filesystem::remove_all(folders.league(rank));
@@ -49,13 +67,16 @@ void LayOutLeagues(const store::Folders& folders) {
     for (int i = 0; i < kTeamsPerLeague; ++i)
       store::WriteWholeFile(folders.league(rank) / TeamName(rank, i), TeamText(TeamName(rank, i)));
   }
+  for (const std::filesystem::path& list : BareLists(folders))
+    store::WriteWholeFile(list, std::string(26 * 36, 'x'));
 }
 
-// What a season does with files, bare: each week every club's file read
-// and rewritten after its fixture, the position written (the settings, six
-// standings lists and the results), and the user's club and the next
-// opponent read; at the end ten clubs moved and the new position written,
-// and the user's club and the next opponent read again.
+// What a season does with files, bare, one step at a time as the game
+// does: each week every club's file read and rewritten with the position
+// (the settings, six standings lists and the results), and the user's club
+// and the next opponent read; at the end ten clubs moved between
+// neighbouring leagues with the new position, and the user's club and the
+// next opponent read again.
 void SeasonFileWork(const store::Folders& folders) {
   const std::filesystem::path user = folders.league("Rank F") / TeamName("Rank F", 0);
   const std::filesystem::path opponent = folders.league("Rank F") / TeamName("Rank F", 1);
@@ -64,32 +85,31 @@ void SeasonFileWork(const store::Folders& folders) {
     store::ReadWholeFile(file, text);
     return text;
   };
-  auto rewrite = [&](const std::filesystem::path& from, const std::filesystem::path& to) {
-    store::WriteWholeFile(to, read(from));
-  };
-  const std::string list(26 * 36, 'x');
-  auto position = [&] {
-    rewrite(folders.settings() / "settings.tvl", folders.settings() / "settings.tvl");
-    for (int k = 0; k < 7; ++k)
-      store::WriteWholeFile(folders.settings() / ("list " + std::to_string(k)), list);
-  };
+  std::vector<std::filesystem::path> weekFiles = PositionFiles(folders);
+  for (std::string_view rank : league::kRanksFToA)
+    for (int i = 0; i < kTeamsPerLeague; ++i)
+      weekFiles.push_back(folders.league(rank) / TeamName(rank, i));
   for (int week = 1; week <= 10; ++week) {
-    for (std::string_view rank : league::kRanksFToA)
-      for (int i = 0; i < kTeamsPerLeague; ++i) {
-        const std::filesystem::path team = folders.league(rank) / TeamName(rank, i);
-        rewrite(team, team);
-      }
-    position();
+    bench::ReadAndRewrite(weekFiles);
     benchmark::DoNotOptimize(read(user));
     benchmark::DoNotOptimize(read(opponent));
   }
-  for (int k = 0; k < 10; ++k) {
-    const std::filesystem::path team = folders.league("Rank A") / TeamName("Rank A", k % 6);
-    const std::filesystem::path moved = folders.settings() / ("moved " + std::to_string(k));
-    rewrite(team, moved);
-    std::filesystem::remove(moved);
+  // The last club of each lower league up, the first of the league above
+  // down; the user's club and its opponent stay.
+  std::vector<std::pair<std::filesystem::path, std::string>> writes;
+  for (const std::filesystem::path& file : PositionFiles(folders))
+    writes.emplace_back(file, read(file));
+  std::vector<std::filesystem::path> removals;
+  auto move = [&](std::string_view from, int i, std::string_view to) {
+    const std::filesystem::path team = folders.league(from) / TeamName(from, i);
+    writes.emplace_back(folders.league(to) / TeamName(from, i), read(team));
+    removals.push_back(team);
+  };
+  for (size_t k = 0; k + 1 < league::kRanksFToA.size(); ++k) {
+    move(league::kRanksFToA[k], kTeamsPerLeague - 1, league::kRanksFToA[k + 1]);
+    move(league::kRanksFToA[k + 1], 0, league::kRanksFToA[k]);
   }
-  position();
+  bench::BareStep(writes, removals);
   benchmark::DoNotOptimize(read(user));
   benchmark::DoNotOptimize(read(opponent));
 }

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "league/random.h"
 #include "ui/form.h"
@@ -55,6 +57,18 @@ class CheapDraws : public league::RandomSource {
 void ReportAgainstBareIO(benchmark::State& state, const std::string& job,
                          std::chrono::steady_clock::duration timed,
                          std::chrono::steady_clock::duration bare);
+
+// The bare file work of a step, the floor it is held against: each of
+// `writes` (a file and its text) written to a hidden file beside it and
+// renamed over it, each of `removals` removed, with the syncs a step makes:
+// the file systems of the folders touched synced before the renames and
+// after them, and between, as a step's journal is, the first write made on
+// its own, its data synced before its rename and its folder after.
+void BareStep(const std::vector<std::pair<std::filesystem::path, std::string>>& writes,
+              const std::vector<std::filesystem::path>& removals = {});
+
+// Each of `files` read whole and rewritten by one BareStep.
+void ReadAndRewrite(const std::vector<std::filesystem::path>& files);
 
 // A temporary program folder with the league and settings folders, made in
 // the system's temporary folder: TMPDIR, when set, chooses it, so the same

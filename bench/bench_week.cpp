@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,25 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Set while a benchmark runs without syncs.
+bool syncsSkipped = false;
+
+// Skips every sync of the program while it lives, when `skip` says so.
+class SkippedSyncs {
+ public:
+  explicit SkippedSyncs(bool skip) { syncsSkipped = skip; }
+  ~SkippedSyncs() { syncsSkipped = false; }
+  SkippedSyncs(const SkippedSyncs&) = delete;
+  SkippedSyncs& operator=(const SkippedSyncs&) = delete;
+};
+
+// Calls the C library's `name`, unless syncs are skipped.
+int Sync(const char* name, int descriptor) {
+  using Call = int (*)(int);
+  if (syncsSkipped) return 0;
+  return reinterpret_cast<Call>(dlsym(RTLD_NEXT, name))(descriptor);
+}
 
 // A new franchise over the default league, every fixture silent.
 struct Season {
@@ -45,42 +64,33 @@ struct Season {
     if (franchise.NextWeek.caption() == "Off Season") franchise.NextWeek.setCaption("Week 1");
     franchise.HighButton1_Click();
   }
-
-  // The same files, each read whole and rewritten the atomic way: to a
-  // hidden file in its folder, then renamed over it.
-  void ReadAndRewriteWeekFiles() {
-    for (const std::filesystem::path& path : weekFiles) {
-      std::ifstream in(path, std::ios::binary);
-      std::string text(std::istreambuf_iterator<char>(in), {});
-      const std::filesystem::path temp = path.parent_path() / ("." + path.filename().string());
-      std::ofstream(temp, std::ios::binary | std::ios::trunc) << text;
-      std::filesystem::rename(temp, path);
-    }
-  }
 };
 
-// Target: a week within 1.3 times the bare I/O of the 44 files it writes.
-// Each iteration times one week step (18 silent fixtures with their loads
-// and training, the standings, the whole week committed as one step with
-// the position, the user's lists), then, outside
-// the benchmark's own timing, the bare reads and rewrites, so both meet the
-// same disk and caches.
-void BM_WeekStep(benchmark::State& state) {
+// Target: a week within 1.3 times the bare I/O of the 44 files it writes,
+// synced as a step syncs them. Each iteration times one week step (18
+// silent fixtures with their loads and training, the standings, the whole
+// week committed as one step with the position, the user's lists), then,
+// outside the benchmark's own timing, the bare reads and rewrites, so both
+// meet the same disk and caches. Unsynced, every sync is skipped, the
+// bare's too: on a disk, the difference is what the syncs cost a week.
+void BM_WeekStep(benchmark::State& state, bool synced) {
   Season season;
+  const SkippedSyncs skipped(!synced);
   Clock::duration week{}, bare{};
   for (auto _ : state) {
     const Clock::time_point start = Clock::now();
     season.PlayWeek();
     const Clock::time_point played = Clock::now();
     state.PauseTiming();
-    season.ReadAndRewriteWeekFiles();
+    bench::ReadAndRewrite(season.weekFiles);
     bare += Clock::now() - played;
     week += played - start;
     state.ResumeTiming();
   }
   bench::ReportAgainstBareIO(state, "week", week, bare);
 }
-BENCHMARK(BM_WeekStep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WeekStep, synced, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WeekStep, unsynced, false)->Unit(benchmark::kMillisecond);
 
 // The week with draws that cost next to nothing, to set the game's work
 // apart from the clock-seeded draws.
@@ -95,8 +105,14 @@ BENCHMARK(BM_WeekStepWithoutClockDraws)->Unit(benchmark::kMillisecond);
 
 void BM_BareWeekFileIO(benchmark::State& state) {
   Season season;
-  for (auto _ : state) season.ReadAndRewriteWeekFiles();
+  for (auto _ : state) bench::ReadAndRewrite(season.weekFiles);
 }
 BENCHMARK(BM_BareWeekFileIO)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The program's syncs, the game's own included, pass here on their way to
+// the C library.
+extern "C" int fsync(int descriptor) { return Sync("fsync", descriptor); }
+extern "C" int fdatasync(int descriptor) { return Sync("fdatasync", descriptor); }
+extern "C" int syncfs(int descriptor) noexcept { return Sync("syncfs", descriptor); }

@@ -1,9 +1,11 @@
 #include "store/file_step.h"
 
 #include <algorithm>
+#include <set>
 #include <system_error>
 #include <utility>
 
+#include "store/disk_sync.h"
 #include "store/file_fields.h"
 #include "ui/controls.h"
 
@@ -82,10 +84,11 @@ bool RemoveFile(const fs::path& target) {
 // whatever stands there (an earlier staged file of ours, a link) goes first,
 // unless it is a folder.
 bool WriteStaged(const fs::path& staged, std::string_view text, std::error_code& error) {
-  NewFile written = WriteNewFile(staged, text, error);
+  // All of a step's staged files are synced at once, by the commit.
+  NewFile written = WriteNewFile(staged, text, DataSync::Later, error);
   if (written == NewFile::Taken && !IsFolder(staged)) {
     RemoveFile(staged);
-    written = WriteNewFile(staged, text, error);
+    written = WriteNewFile(staged, text, DataSync::Later, error);
   }
   return written == NewFile::Written;
 }
@@ -97,12 +100,30 @@ struct Entry {
   bool put;
 };
 
+// The folders a step changes: its targets' folders, where its staged files
+// stand too.
+std::set<fs::path> ChangedFolders(const std::vector<Entry>& entries) {
+  std::set<fs::path> folders;
+  for (const Entry& entry : entries) folders.insert(entry.target.parent_path());
+  return folders;
+}
+
+// Syncs everything written in `folders` and every name made there; a folder
+// whose file system cannot be synced gives the refusal.
+std::optional<Refusal> Sync(const std::set<fs::path>& folders, bool unfinished) {
+  fs::path failed;
+  if (const std::error_code error = SyncFileSystems(folders, failed))
+    return Refusal{failed, ReasonText(error), Refusal::Deed::Write, unfinished};
+  return std::nullopt;
+}
+
 // Carries out what is left of `entries`: each may already be done, so a
 // journal can be carried out again from wherever it stopped. A staged name
 // that holds anything but a regular file (a link, a folder) is never put in
 // place: only files the game wrote itself may enter its folders. A removal
-// is owed while its mark (the empty staged file) stands. Gives the first
-// change that could not be made; the others are still tried.
+// is owed while its mark (the empty staged file) stands; the marks stay for
+// RemoveMarks. Gives the first change that could not be made; the others
+// are still tried.
 std::optional<Refusal> CarryOut(const std::vector<Entry>& entries, ui::Pump* pump) {
   std::optional<Refusal> refused;
   auto note = [&](const fs::path& file, const std::error_code& error, Refusal::Deed deed) {
@@ -110,25 +131,53 @@ std::optional<Refusal> CarryOut(const std::vector<Entry>& entries, ui::Pump* pum
   };
   for (const Entry& entry : entries) {
     if (pump) pump->DoEvents();
-    const fs::path staged = StagedName(entry.target);
-    const fs::file_type staging = TypeAt(staged);
+    const fs::file_type staging = TypeAt(StagedName(entry.target));
     if (staging == fs::file_type::not_found) continue;  // done already
     std::error_code error;
-    if (entry.put && staging == fs::file_type::regular) {
-      if (!PutInPlace(entry.target, error)) note(entry.target, error, Refusal::Deed::Write);
-      continue;
-    }
-    if (!entry.put && !RemoveFile(entry.target, error)) {
+    if (entry.put && staging == fs::file_type::regular && !PutInPlace(entry.target, error))
+      note(entry.target, error, Refusal::Deed::Write);
+    if (!entry.put && !RemoveFile(entry.target, error))
       note(entry.target, error, Refusal::Deed::Remove);
-      continue;
-    }
-    if (staging != fs::file_type::regular) {
-      fs::remove(staged, error);  // not ours: an empty folder, a link or a pipe goes
-      continue;
-    }
-    if (!RemoveFile(staged, error)) note(staged, error, Refusal::Deed::Remove);
   }
   return refused;
+}
+
+// Removes what is left at the staged names once every change is made and
+// synced: a removal's mark goes only now, so that no power cut can lose the
+// mark while the removal it marks is lost; anything not the game's (an
+// empty folder, a link or a pipe) goes too.
+std::optional<Refusal> RemoveMarks(const std::vector<Entry>& entries) {
+  for (const Entry& entry : entries) {
+    const fs::path staged = StagedName(entry.target);
+    std::error_code error;
+    const fs::file_type staging = TypeAt(staged);
+    if (staging == fs::file_type::not_found) continue;
+    if (staging != fs::file_type::regular)
+      fs::remove(staged, error);
+    else if (!RemoveFile(staged, error))
+      return Refusal{staged, ReasonText(error), Refusal::Deed::Remove, true};
+  }
+  return std::nullopt;
+}
+
+// Carries out a journal that stands, in the order a power cut cannot undo:
+// the journal's own name reaches the disk before any change it names, and
+// every folder the changes made before the journal goes. A change the disk
+// refuses is tried `tries` times in all; while any refusal lasts, the
+// journal stays to be carried out again.
+std::optional<Refusal> CarryOutStanding(const Folders& folders, const std::vector<Entry>& entries,
+                                        ui::Pump* pump, int tries) {
+  if (const std::error_code error = SyncFolder(folders.settings()))
+    return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Write, true};
+  std::optional<Refusal> refused = CarryOut(entries, pump);
+  for (int tried = 1; refused && tried < tries; ++tried) refused = CarryOut(entries, pump);
+  if (!refused) refused = Sync(ChangedFolders(entries), true);
+  if (!refused) refused = RemoveMarks(entries);
+  if (refused) return refused;
+  const fs::path journal = JournalFile(folders);
+  if (std::error_code error; !RemoveFile(journal, error))
+    return Refusal{journal, ReasonText(error), Refusal::Deed::Remove, true};
+  return std::nullopt;
 }
 
 // Carries out the journal a step left standing, and removes it once all of
@@ -153,10 +202,7 @@ std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
     if (auto target = JournalTarget(folders, entry.substr(put ? kPut.size() : kRemove.size())))
       entries.push_back({std::move(*target), put});
   }
-  if (auto refused = CarryOut(entries, pump)) return refused;
-  if (!RemoveFile(file, error))
-    return Refusal{file, ReasonText(error), Refusal::Deed::Remove, true};
-  return std::nullopt;
+  return CarryOutStanding(folders, entries, pump, 1);
 }
 
 // Whether a hidden file is one the game leaves behind while it writes: a
@@ -203,6 +249,11 @@ bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal
     Refuse(target, "it is no file of the game's folders");
   } else if (IsFolder(target)) {
     Refuse(target, ReasonText(std::make_error_code(std::errc::is_a_directory)));
+  } else if (removal && TypeAt(target) == fs::file_type::not_found) {
+    // Nothing there to remove, whatever its folder: done already. A write
+    // staged earlier in this step would put a file there, and goes instead.
+    if (changes_.erase(target) != 0) RemoveFile(StagedName(target));
+    return true;
   } else if (!(removal && changes_.contains(target)) &&
              !WriteStaged(StagedName(target), removal ? "" : text, error)) {
     // A removal after a write keeps the written staged file as its mark.
@@ -271,29 +322,29 @@ std::optional<Refusal> FileStep::Commit() {
     Discard();
     return refused;
   }
+  std::vector<Entry> entries;
   std::string journal;
-  for (const auto& [target, text] : changes_)
+  for (const auto& [target, text] : changes_) {
+    entries.push_back({target, bool(text)});
     journal.append(text ? kPut : kRemove).append(JournalName(folders_, target)).append("\r\n");
-  if (std::error_code error; !WriteWholeFile(JournalFile(folders_), journal, error)) {
+  }
+  // The staged files, their data and their names, must outlast a power cut
+  // before a journal names them.
+  refused = Sync(ChangedFolders(entries), false);
+  if (std::error_code error; !refused && !WriteWholeFile(JournalFile(folders_), journal, error))
     refused = Refusal{JournalFile(folders_), ReasonText(error)};
+  if (refused) {
     Discard();
     return refused;
   }
   // From here on the step stands: a change that fails now stays named by the
   // journal, with its staged file, to be carried out again. The step lets go
   // of its changes first, so that nothing discards a staged file the journal
-  // names, even when the program ends in the midst of the renames.
-  std::vector<Entry> entries;
-  for (auto& [target, text] : std::exchange(changes_, {})) entries.push_back({target, bool(text)});
-  // A refusal may be passing (a file briefly held by another program): one
-  // more try at once, before the player is told.
-  std::optional<Refusal> failed = CarryOut(entries, &pump_);
-  if (failed) failed = CarryOut(entries, &pump_);
-  if (failed) return failed;
-  std::error_code error;
-  if (!RemoveFile(JournalFile(folders_), error))
-    return Refusal{JournalFile(folders_), ReasonText(error), Refusal::Deed::Remove, true};
-  return std::nullopt;
+  // names, even when the program ends in the midst of the renames. A refusal
+  // may be passing (a file briefly held by another program): one more try
+  // at once, before the player is told.
+  changes_.clear();
+  return CarryOutStanding(folders_, entries, &pump_, 2);
 }
 
 void FileStep::Discard() {

@@ -1,19 +1,24 @@
 #pragma once
 // A step that changes several of the game's files (a save, a week, the
 // season's end, the league build) changes them all or none, whatever
-// instant the program is ended at and whatever the disk refuses.
+// instant the program is ended at, whatever the disk refuses, and through a
+// power cut or a system crash.
 //
 // Each change is first staged under a hidden name beside its target
-// (".<name>.new"): a new text is written there whole, and a removal leaves
-// an empty file there, which proves its folder can be changed. A change the
+// (".<name>.new"): a new text is written there whole, and the removal of a
+// file that is there leaves an empty file there, which proves its folder can
+// be changed (a file that is not there is removed already). A change the
 // disk refuses (no space, no permission, a folder in the way) refuses the
-// whole step: nothing of it is ever put in place. Commit then writes a small
-// journal naming every change (Settings/.journal, whole or not at all) and
-// carries the changes out in the journal's order, each staged file renamed
-// over its target and each removal made; the journal goes last. A program
-// ended before the journal stands leaves the old files and some staged ones
-// that nothing names; one ended after it, or a rename the disk refused,
-// leaves a journal that FinishSteps carries out. Either way the next reader
+// whole step: nothing of it is ever put in place. Commit then syncs the
+// staged files to the disk, their data and their names, writes a small
+// journal naming every change (Settings/.journal, whole or not at all, its
+// data synced before it stands), syncs the journal's folder, and carries
+// the changes out in the journal's order, each staged file renamed over its
+// target and each removal made; every folder it changed is synced before
+// the journal goes. A program ended before the journal stands leaves the
+// old files and some staged ones that nothing names; one ended after it, a
+// rename the disk refused, or a power cut, leaves a journal that
+// FinishSteps carries out in the same order. Either way the next reader
 // finds the old world or the new one, never a mix.
 #include <filesystem>
 #include <map>
@@ -65,7 +70,9 @@ class FileStep {
   // same target replaces it. False when the step is refused, by this write
   // or an earlier change: every later change is then refused too.
   bool Write(const std::filesystem::path& target, std::string_view text);
-  // Stages the removal of `target`; false when the step is refused.
+  // Stages the removal of `target`; false when the step is refused. Where
+  // nothing is at `target`, nothing is staged, and a write staged for it
+  // earlier in the step is dropped.
   bool Remove(const std::filesystem::path& target);
   // Stages a move of a file between folders: its text (as staged, or as on
   // disk) at `to`, and the removal of `from`. False when the step is
@@ -89,10 +96,11 @@ class FileStep {
   const std::optional<Refusal>& refusal() const { return refusal_; }
 
   // Carries the staged changes out, all or none as far as a program ended
-  // meanwhile is concerned. Gives the refusal, having changed nothing, when
-  // the step was refused or its journal could not be written. A change that
-  // cannot be put in place once the journal stands is tried again at once;
-  // when it still fails, the journal stays and the refusal is `unfinished`.
+  // or a power cut meanwhile is concerned. Gives the refusal, having changed
+  // nothing, when the step was refused or it or its journal could not be
+  // written and synced. A change that cannot be put in place once the
+  // journal stands is tried again at once; when it still fails, or a folder
+  // cannot be synced, the journal stays and the refusal is `unfinished`.
   // The step is empty afterwards.
   [[nodiscard]] std::optional<Refusal> Commit();
   // Drops every staged change and any refusal.

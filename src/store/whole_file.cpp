@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "store/disk_sync.h"
+
 namespace store {
 namespace {
 
@@ -24,9 +26,6 @@ std::filesystem::path TempName(const std::filesystem::path& target, int attempt)
          ("." + target.filename().string() + "." + std::string(hex.data(), end) + ".tmp");
 }
 
-// The reason the C library left in errno; an I/O error when it left none.
-std::error_code SystemError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
-
 // The reason for what is there but is neither a file nor a folder (a pipe,
 // a device, a socket): the system has no word of its own for it.
 class NotAFileCategory : public std::error_category {
@@ -42,7 +41,7 @@ std::error_code NotAFile() {
 
 }  // namespace
 
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text, DataSync sync,
                      std::error_code& error) {
   error.clear();
   // Exclusive creation ("x") fails on anything already at the name, a link
@@ -53,10 +52,12 @@ NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
     error = SystemError();
     return error == std::errc::file_exists ? NewFile::Taken : NewFile::Failed;
   }
-  // A full disk often shows only when the buffer is flushed at the close.
+  // A full disk often shows only when the buffer is flushed, by the sync or
+  // at the close.
   errno = 0;
   if (!text.empty() && std::fwrite(text.data(), 1, text.size(), out) != text.size())
     error = SystemError();
+  if (!error && sync == DataSync::Now) error = SyncData(out);
   errno = 0;
   if (std::fclose(out) != 0 && !error) error = SystemError();
   if (!error) return NewFile::Written;
@@ -140,7 +141,7 @@ bool detail::WriteWholeFile(const std::filesystem::path& path, std::string_view 
   // cannot cross file systems. A name already taken is passed over.
   for (int attempt = 0; attempt < 8; ++attempt) {
     const std::filesystem::path temp = namer(path, attempt);
-    const NewFile written = WriteNewFile(temp, text, error);
+    const NewFile written = WriteNewFile(temp, text, DataSync::Now, error);
     if (written == NewFile::Taken) continue;
     if (written == NewFile::Failed) return false;  // a missing folder, no room...
     // The rename replaces whatever is at the target's name, a link too,

@@ -1,7 +1,8 @@
 #pragma once
 // Files are read and written whole. A write goes to a hidden temporary file
-// in the same folder that is then renamed over the target, so a failed write
-// leaves the old file intact and a half-written one never shows in a listing.
+// in the same folder, synced to the disk, then renamed over the target, so a
+// failed write leaves the old file intact, a half-written one never shows in
+// a listing, and after a power cut the name holds the old text or the new.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -45,12 +46,17 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view text);
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view text,
                     std::error_code& error);
 
+// Whether a new file's data is synced to the disk at once, or later with
+// many others (SyncFileSystems) before anything relies on it.
+enum class DataSync { Now, Later };
+
 // Writes `text` into a new file at `path`, created only where nothing is:
 // Taken when anything (a link too) is already there, which is left alone;
-// Failed, leaving nothing behind, when it cannot be written whole; `error`
-// then holds the system's reason (no space, no permission...).
+// Failed, leaving nothing behind, when it cannot be written (and synced)
+// whole; `error` then holds the system's reason (no space, no
+// permission...).
 enum class NewFile { Written, Taken, Failed };
-NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text,
+NewFile WriteNewFile(const std::filesystem::path& path, std::string_view text, DataSync sync,
                      std::error_code& error);
 
 // The system's reason as a player reads it in a sentence: "no space left on

@@ -4,6 +4,7 @@
 // the franchise closes, the start screen names the file, and the journal and
 // its staged file wait. Once the file can be written, "Load" finishes the
 // step and goes on from the position it committed.
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -124,8 +125,9 @@ class UnfinishedStepTest : public FranchiseTest, public testing::WithParamInterf
   }
 
   // The step kept but not finished: the start screen alone, with "New" and
-  // "Load", one box naming the file, and on disk the journal and the staged
-  // file, which holds what the step gives the file.
+  // "Load", one box naming the file, and on disk the journal, the staged
+  // file, which holds what the step gives the file, and the marks of the
+  // removals the journal names, made but kept until the step is finished.
   void ExpectUnfinished(const Case& c) {
     EXPECT_EQ(CriticalBoxes(),
               std::vector<std::string>{
@@ -141,8 +143,16 @@ class UnfinishedStepTest : public FranchiseTest, public testing::WithParamInterf
     EXPECT_FALSE(screens.results().visible());
     EXPECT_FALSE(screens.draftScreen().visible());
     EXPECT_FALSE(screens.selectDraft().visible());
-    const std::string staged = std::string("Teams/") + c.rank + "/." + c.team + ".new";
-    EXPECT_EQ(HiddenFiles(folder.path()), (std::vector<std::string>{"Settings/.journal", staged}));
+    std::vector<std::string> left{"Settings/.journal",
+                                  std::string("Teams/") + c.rank + "/." + c.team + ".new"};
+    for (const std::string& line : GameFolder::Lines(folder.settings() / ".journal")) {
+      const fs::path removed = line.starts_with("remove ") ? line.substr(7) : "";
+      if (!removed.empty())
+        left.push_back(
+            (removed.parent_path() / ("." + removed.filename().string() + ".new")).string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(HiddenFiles(folder.path()), left);
     EXPECT_NE(GameFolder::Read(folder.settings() / ".journal")
                   .find(std::string("put Teams/") + c.rank + "/" + c.team + "\r\n"),
               std::string::npos);

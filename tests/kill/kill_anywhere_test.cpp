@@ -12,7 +12,6 @@
 // moments where a step's files change on disk.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <deque>
@@ -219,16 +218,8 @@ class KillSweepTest : public ::testing::Test {
     startAges = AgesByName(origin->path());
   }
 
-  // The sweep writes and copies thousands of files: in memory, where the
-  // system keeps a folder for that.
-  static fs::path Parent() {
-    std::error_code error;
-    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
-    return fs::temp_directory_path();
-  }
-
   std::unique_ptr<GameFolder> CopyOfOrigin() const {
-    auto folder = std::make_unique<GameFolder>(Parent());
+    auto folder = std::make_unique<GameFolder>();
     fs::copy(origin->path(), folder->path(),
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return folder;
@@ -270,7 +261,7 @@ class KillSweepTest : public ::testing::Test {
     ExpectFranchiseSurvived(program, [&] { ExpectAgesAgree(program, startAges, startSeason); });
   }
 
-  std::unique_ptr<GameFolder> origin = std::make_unique<GameFolder>(Parent());
+  std::unique_ptr<GameFolder> origin = std::make_unique<GameFolder>();
   std::string startSeason;
   std::map<std::string, int> startAges;
 };

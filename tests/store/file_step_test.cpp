@@ -8,9 +8,12 @@
 #include <functional>
 #include <optional>
 
+#include "disk_call_record.h"
+#include "disk_calls.h"
 #include "game_folder.h"
 #include "league_checks.h"
 #include "refused_renames.h"
+#include "refused_writes.h"
 #include "scripted_host.h"
 #include "ui/controls.h"
 
@@ -18,6 +21,12 @@ namespace test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a step whose write to Old Team failed after its journal stood
+// leaves, its removal of Gone Team made: the journal, the staged file, and
+// the removal's mark, which goes only once the removal is synced.
+const std::vector<std::string> kLeftStanding = {"Settings/.journal", "Teams/Rank F/.Gone Team.new",
+                                                "Teams/Rank F/.Old Team.new"};
 
 class FileStepTest : public ::testing::Test {
  protected:
@@ -211,6 +220,36 @@ TEST_F(FileStepTest, AJournalPutsInPlaceOnlyARegularStagedFile) {
   }
 }
 
+// A removal of what is not there is done already, even in a missing folder:
+// nothing is staged, and a write staged for it earlier in the step goes. A
+// file that is there is removed only where its folder takes the mark, and a
+// write staged for it becomes the mark.
+TEST_F(FileStepTest, ARemovalOfNothingIsDoneAlreadyAndOfAFileIsProven) {
+  fs::remove_all(rankE);
+  const auto before = folder.Contents();
+  {
+    store::FileStep step(folders, host);
+    RefusedWrites noWrites(rankF, "", EACCES);
+    EXPECT_TRUE(step.Remove(rankF / "No Team"));
+    EXPECT_TRUE(step.Remove(rankE / "No Team"));
+    EXPECT_TRUE(step.empty());
+    EXPECT_FALSE(step.Remove(rankF / "Gone Team"));
+    EXPECT_EQ(store::Describe(folders, *step.refusal()),
+              "Teams/Rank F/Gone Team could not be removed (permission denied)");
+  }
+  store::FileStep step(folders, host);
+  ASSERT_TRUE(step.Write(rankF / "New Team", "new\r\n"));
+  ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+  ASSERT_TRUE(step.Remove(rankF / "New Team"));
+  ASSERT_TRUE(step.Remove(rankF / "Old Team"));
+  EXPECT_EQ(step.List(rankF), (std::vector<std::string>{"Gone Team", "Moving Team"}));
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{"Teams/Rank F/.Old Team.new"});
+  EXPECT_FALSE(step.Commit());
+  auto expected = before;
+  expected.erase("Teams/Rank F/Old Team");
+  EXPECT_EQ(folder.Contents(), expected);
+}
+
 // A step changes only visible files right inside the game's seven folders:
 // any other target refuses it, staging nothing anywhere, until it is ended.
 TEST_F(FileStepTest, ATargetOutsideTheGamesFoldersRefusesTheStep) {
@@ -310,8 +349,7 @@ TEST_F(FileStepTest, AChangeThatFailsAfterTheJournalStandsIsCarriedOutLater) {
     EXPECT_EQ(store::Describe(folders, *refused),
               "Teams/Rank F/Old Team could not be written (is a directory)");
     EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
-    EXPECT_EQ(HiddenFiles(folder.path()),
-              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_EQ(HiddenFiles(folder.path()), kLeftStanding);
     EXPECT_EQ(GameFolder::Read(rankF / ".Old Team.new"), "new\r\n");
 
     fs::remove_all(rankF / "Old Team");
@@ -351,14 +389,98 @@ TEST_F(FileStepTest, ARefusedRenameIsTriedAgainAtOnceAndALastingOneLeavesTheJour
     EXPECT_EQ(store::Describe(folders, *unfinished),
               "Teams/Rank F/Old Team could not be written (permission denied)");
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "old\r\n");
-    EXPECT_EQ(HiddenFiles(folder.path()),
-              (std::vector<std::string>{"Settings/.journal", "Teams/Rank F/.Old Team.new"}));
+    EXPECT_EQ(HiddenFiles(folder.path()), kLeftStanding);
     EXPECT_TRUE(store::FinishSteps(folders));  // still refused: the journal stays
     EXPECT_EQ(refused->refusals(), 3);
     refused.reset();
     EXPECT_FALSE(store::FinishSteps(folders));
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
     EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+  }
+}
+
+// A step reaches the disk before it is put in place, and a journal left
+// standing is carried out in the same order (the franchise's own steps are
+// held to it in tests/franchise).
+TEST_F(FileStepTest, AJournalLeftStandingIsCarriedOutInTheOrderThatOutlastsAPowerCut) {
+  {
+    RefusedRenames refused(rankF / "Old Team", EACCES, RefusedRenames::Times::Always);
+    store::FileStep step(folders, host);
+    ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+    ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+    ASSERT_TRUE(step.Move(rankF / "Moving Team", rankE / "Moving Team"));
+    DiskCallRecord record;
+    ASSERT_TRUE(step.Commit());
+    EXPECT_EQ(record.OrderProblems(folder.path()),
+              std::vector<std::string>{"a journal never went"});
+  }
+  DiskCallRecord record;
+  EXPECT_FALSE(store::FinishSteps(folders));
+  EXPECT_EQ(record.OrderProblems(folder.path()), std::vector<std::string>{});
+  EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+  EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+}
+
+// A sync the disk refuses before the journal stands refuses the step like a
+// refused write: nothing is put in place, and the player is told which file
+// or folder and why. One refused once the journal stands is a refused
+// rename: the journal stays until it is carried out. A file system that
+// cannot sync a folder (EINVAL) refuses nothing.
+TEST_F(FileStepTest, ARefusedSyncRefusesTheStepOrLeavesItsJournal) {
+  struct Case {
+    const char* what;
+    const char* call;
+    int nth;  // the call refused, from 1
+    int error;
+    const char* told;  // nullptr: the step commits
+    bool unfinished;
+  };
+  const Case cases[] = {
+      {"the staged files'", "syncfs", 1, EIO,
+       "Teams/Rank E could not be written (input/output error)", false},
+      {"the journal's", "fdatasync", 1, EIO,
+       "Settings/.journal could not be written (input/output error)", false},
+      {"the journal's folder's", "fsync", 1, EIO,
+       "Settings could not be written (input/output error)", true},
+      {"the changed folders'", "syncfs", 2, EIO,
+       "Teams/Rank E could not be written (input/output error)", true},
+      {"a folder's, on a file system without", "fsync", 1, EINVAL, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " sync refused");
+    SetUp();
+    const auto before = folder.Contents();
+    std::optional<store::Refusal> refused;
+    {
+      DiskCallHook refusing([&, made = 0](const DiskCall& call) mutable {
+        return call.name == c.call && ++made == c.nth ? c.error : 0;
+      });
+      store::FileStep step(folders, host);
+      ASSERT_TRUE(step.Write(rankF / "Old Team", "new\r\n"));
+      ASSERT_TRUE(step.Remove(rankF / "Gone Team"));
+      ASSERT_TRUE(step.Write(rankE / "B Team", "b\r\n"));
+      refused = step.Commit();
+    }
+    if (!c.told) {
+      EXPECT_FALSE(refused);
+    } else {
+      ASSERT_TRUE(refused);
+      EXPECT_EQ(store::Describe(folders, *refused), c.told);
+      EXPECT_EQ(refused->unfinished, c.unfinished);
+    }
+    if (c.told && !c.unfinished) {
+      EXPECT_EQ(folder.Contents(), before);
+      continue;
+    }
+    if (c.unfinished) {
+      EXPECT_TRUE(fs::exists(folder.settings() / ".journal"));
+      EXPECT_FALSE(store::FinishSteps(folders));
+    }
+    EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
+    EXPECT_EQ(GameFolder::Read(rankE / "B Team"), "b\r\n");
+    EXPECT_FALSE(fs::exists(rankF / "Gone Team"));
+    EXPECT_EQ(HiddenFiles(folder.path()), std::vector<std::string>{});
+    fs::remove(rankE / "B Team");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <random>
@@ -10,11 +11,20 @@
 
 namespace test {
 
-GameFolder::GameFolder() : GameFolder(std::filesystem::temp_directory_path()) {}
+namespace {
 
-GameFolder::GameFolder(const std::filesystem::path& parent) {
+std::filesystem::path Parent() {
+  std::error_code error;
+  if (std::filesystem::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0)
+    return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
+GameFolder::GameFolder() {
   std::random_device seed;
-  path_ = parent / ("tarvolink-test-" + std::to_string(seed()) + std::to_string(seed()));
+  path_ = Parent() / ("tarvolink-test-" + std::to_string(seed()) + std::to_string(seed()));
   for (const char* rank : {"Rank A", "Rank B", "Rank C", "Rank D", "Rank E", "Rank F"})
     std::filesystem::create_directories(league(rank));
   std::filesystem::create_directories(settings());

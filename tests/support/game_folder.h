@@ -23,9 +23,10 @@ inline void PrintTo(Unreadable kind, std::ostream* out) { *out << Describe(kind)
 
 class GameFolder {
  public:
+  // In memory (/dev/shm) where the system keeps such a folder to write in,
+  // else in the system's temporary folder: tests write thousands of files
+  // and sync every step, which costs nothing in memory.
   GameFolder();
-  // Below `parent` rather than the system's temporary folder.
-  explicit GameFolder(const std::filesystem::path& parent);
   ~GameFolder();
   GameFolder(const GameFolder&) = delete;
   GameFolder& operator=(const GameFolder&) = delete;

@@ -43,6 +43,7 @@ std::vector<std::string> HiddenFiles(const std::filesystem::path& program) {
       if (entry.path().filename().string().starts_with("."))
         hidden.push_back(entry.path().lexically_relative(program).generic_string());
   }
+  std::sort(hidden.begin(), hidden.end());  // a folder lists in no set order
   return hidden;
 }
 

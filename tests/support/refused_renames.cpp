@@ -1,48 +1,16 @@
 #include "refused_renames.h"
 
-#include <dlfcn.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <optional>
 
 namespace test {
-namespace {
 
-struct Refusal {
-  std::filesystem::path target;
-  int error;
-  RefusedRenames::Times times;
-  int made = 0;
-};
-
-std::optional<Refusal> refusal;
-
-bool IsRefused(const char* to) {
-  if (!refusal || (refusal->times == RefusedRenames::Times::Once && refusal->made > 0))
-    return false;
-  return std::filesystem::path(to).lexically_normal() == refusal->target;
-}
-
-}  // namespace
-
-RefusedRenames::RefusedRenames(std::filesystem::path target, int error, Times times) {
-  refusal = Refusal{target.lexically_normal(), error, times};
-}
-
-RefusedRenames::~RefusedRenames() { refusal.reset(); }
-
-int RefusedRenames::refusals() const { return refusal->made; }
+RefusedRenames::RefusedRenames(std::filesystem::path target, int error, Times times)
+    : hook_([this, target = target.lexically_normal(), error, times](const DiskCall& call) {
+        if (call.name != "rename" || (times == Times::Once && made_ > 0) ||
+            call.to.lexically_normal() != target)
+          return 0;
+        ++made_;
+        return error;
+      }) {}
 
 }  // namespace test
-
-// Every rename of the test program, the game's own through
-// std::filesystem::rename included, passes here.
-extern "C" int rename(const char* from, const char* to) noexcept {
-  using Rename = int (*)(const char*, const char*);
-  static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
-  if (!test::IsRefused(to)) return real(from, to);
-  ++test::refusal->made;
-  errno = test::refusal->error;
-  return -1;
-}

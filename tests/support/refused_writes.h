@@ -1,10 +1,12 @@
 #pragma once
 // A disk that says no: new files in one folder cannot be written, as on a
 // full disk or in a folder the player may not write. The C library's fopen
-// is interposed in the test program, so the game's own writes meet the
-// refusal exactly where they would meet the real one.
+// is interposed in the test program (disk_calls.h), so the game's own
+// writes meet the refusal exactly where they would meet the real one.
 #include <filesystem>
 #include <string>
+
+#include "disk_calls.h"
 
 namespace test {
 
@@ -13,11 +15,11 @@ class RefusedWrites {
   // New files in `folder` whose names begin with `prefix` ("" for all of
   // them) are refused with `error`: ENOSPC lets the file open and fails the
   // write at its flush, as a full disk does; any other error fails the open.
+  // The disk takes writes again once this is destroyed.
   RefusedWrites(std::filesystem::path folder, std::string prefix, int error);
-  // The disk takes writes again.
-  ~RefusedWrites();
-  RefusedWrites(const RefusedWrites&) = delete;
-  RefusedWrites& operator=(const RefusedWrites&) = delete;
+
+ private:
+  DiskCallHook hook_;
 };
 
 }  // namespace test
