@@ -26,7 +26,7 @@ fs::path StagedName(const fs::path& target) {
 // The game's seven folders, the only places a step may touch.
 std::vector<fs::path> GameFolders(const Folders& folders) {
   std::vector<fs::path> all{folders.settings()};
-  for (std::string_view rank : league::kRanksAToF) all.push_back(folders.league(rank));
+  for (fs::path& league : folders.leagues()) all.push_back(std::move(league));
   return all;
 }
 

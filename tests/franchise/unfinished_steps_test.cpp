@@ -13,6 +13,7 @@
 #include "draft/draft_screen.h"
 #include "draft/results_screen.h"
 #include "draft/select_draft_screen.h"
+#include "disk_calls.h"
 #include "franchise_fixture.h"
 #include "league_checks.h"
 #include "match/start_game_screen.h"
@@ -381,6 +382,34 @@ TEST_F(FranchiseTest, AJournalTheGameDidNotWriteIsNamedWithWhatToDo) {
     EXPECT_EQ(later.boxTexts(), std::vector<std::string>{});
     EXPECT_TRUE(run.franchise().visible());
   }
+}
+
+// A journal carried out whole that cannot be removed: the player is told
+// the file's own deed, and "Load" goes on once it can be.
+TEST_F(FranchiseTest, AJournalThatCannotBeRemovedIsToldSo) {
+  StartFranchise("F0 Team", 80);
+  ASSERT_TRUE(screens.franchise().SaveGame());
+  const std::filesystem::path journal = folder.settings() / ".journal";
+  GameFolder::Write(journal, "put Teams/Rank F/F0 Team\r\n");  // done already
+  std::optional<DiskCallHook> kept(std::in_place, [&](const DiskCall& call) {
+    const bool removal = call.name == "remove" || call.name == "unlink";
+    return removal && call.path == journal ? EACCES : 0;
+  });
+  ScriptedHost later;
+  game::Screens run(later, store::Folders(folder.path()));
+  run.startup().Open();
+  EXPECT_EQ(later.boxTexts(),
+            std::vector<std::string>{
+                "The last step of your franchise could not be finished: Settings/.journal could "
+                "not be removed (permission denied). Nothing can be read until it is: once that "
+                "file can be removed, try again."});
+  kept.reset();
+  later.boxes.clear();
+  run.startup().HighButton2.click();  // "Franchise"
+  run.startup().HighButton5.click();  // "Load"
+  EXPECT_EQ(later.boxTexts(), std::vector<std::string>{});
+  EXPECT_TRUE(run.franchise().visible());
+  EXPECT_FALSE(std::filesystem::exists(journal));
 }
 
 }  // namespace
