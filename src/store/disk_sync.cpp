@@ -42,6 +42,8 @@ std::error_code SyncFileSystems(const std::set<std::filesystem::path>& folders,
   std::set<dev_t> synced;
   for (const std::filesystem::path& folder : folders) {
     const int descriptor = OpenFolder(folder);
+    // A folder that is gone holds nothing of the step's to keep.
+    if (descriptor < 0 && errno == ENOENT) continue;
     std::error_code error;
     struct stat status;
     if (descriptor < 0 || fstat(descriptor, &status) != 0)

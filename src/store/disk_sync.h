@@ -28,8 +28,8 @@ std::error_code SyncFolder(const std::filesystem::path& folder);
 // Syncs, once each, the file systems that hold `folders`: everything written
 // there and every name made, renamed or removed there reaches the disk, by
 // any program. A step's forty files cost about as much as a few synced one
-// by one. Gives the system's reason, and in `failed` the folder whose file
-// system could not be synced.
+// by one. A folder that is not there is passed over. Gives the system's
+// reason, and in `failed` the folder whose file system could not be synced.
 std::error_code SyncFileSystems(const std::set<std::filesystem::path>& folders,
                                 std::filesystem::path& failed);
 

@@ -183,6 +183,11 @@ TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
       "remove victim\r\nremove Teams/../victim\r\nremove Teams/Rank F/../../victim\r\n"
       "remove Teams/Rank F/A Folder\r\nput Teams/Rank F/.Old Team\r\n"
       "remove /etc/hostname\r\nsomething else\r\nput Teams/Rank F/Old Team\r\n");
+  // A folder that is gone holds nothing left to do, nor anything to sync.
+  fs::remove_all(folder.league("Rank B"));
+  GameFolder::Write(folder.settings() / ".journal",
+                    GameFolder::Read(folder.settings() / ".journal") +
+                        "put Teams/Rank B/Gone Team\r\n");
   EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(GameFolder::Read(victim), "keep\r\n");
   EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
