@@ -47,8 +47,7 @@ std::optional<FolderLock> ClaimFolder(const store::Folders& folders, ui::Host& h
   // is written, so a full disk or a folder the player may not write still
   // keeps a second copy out, and nothing another program leaves in a folder
   // can stand in the way.
-  std::vector<std::filesystem::path> carriers{folders.settings(), folders.teams()};
-  for (std::filesystem::path& league : folders.leagues()) carriers.push_back(std::move(league));
+  std::vector<std::filesystem::path> carriers = folders.own();
   carriers.push_back(folders.program());
   for (const std::filesystem::path& carrier : carriers) {
     // Closed on exec, so a browser the game opens never holds the folder on.

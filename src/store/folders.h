@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "league/ranks.h"
@@ -21,6 +22,12 @@ class Folders {
   std::vector<std::filesystem::path> leagues() const {
     std::vector<std::filesystem::path> all;
     for (std::string_view rank : league::kRanksAToF) all.push_back(league(rank));
+    return all;
+  }
+  // Every folder the game keeps: Settings, Teams and the six leagues.
+  std::vector<std::filesystem::path> own() const {
+    std::vector<std::filesystem::path> all{settings(), teams()};
+    for (std::filesystem::path& rank : leagues()) all.push_back(std::move(rank));
     return all;
   }
   std::filesystem::path settings() const { return program_ / "Settings"; }

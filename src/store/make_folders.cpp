@@ -1,17 +1,13 @@
 #include "store/make_folders.h"
 
 #include <system_error>
-#include <utility>
-#include <vector>
 
 #include "store/whole_file.h"
 
 namespace store {
 
 std::optional<FolderNotMade> MakeFolders(const Folders& folders) {
-  std::vector<std::filesystem::path> wanted{folders.settings(), folders.teams()};
-  for (std::filesystem::path& league : folders.leagues()) wanted.push_back(std::move(league));
-  for (const std::filesystem::path& folder : wanted) {
+  for (const std::filesystem::path& folder : folders.own()) {
     // A folder already there is no failure; anything else at its name is.
     std::error_code error;
     std::filesystem::create_directory(folder, error);
