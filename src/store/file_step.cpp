@@ -160,15 +160,22 @@ std::optional<Refusal> RemoveMarks(const std::vector<Entry>& entries) {
   return std::nullopt;
 }
 
+// Syncs the journal's folder, where the journal stood or went.
+std::optional<Refusal> SyncJournalFolder(const Folders& folders) {
+  if (const std::error_code error = SyncFolder(folders.settings()))
+    return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Write, true};
+  return std::nullopt;
+}
+
 // Carries out a journal that stands, in the order a power cut cannot undo:
-// the journal's own name reaches the disk before any change it names, and
-// every folder the changes made before the journal goes. A change the disk
+// the journal's own name reaches the disk before any change it names,
+// every folder the changes made before the journal goes, and the journal's
+// removal before anything else is done. A change the disk
 // refuses is tried `tries` times in all; while any refusal lasts, the
 // journal stays to be carried out again.
 std::optional<Refusal> CarryOutStanding(const Folders& folders, const std::vector<Entry>& entries,
                                         ui::Pump* pump, int tries) {
-  if (const std::error_code error = SyncFolder(folders.settings()))
-    return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Write, true};
+  if (auto refused = SyncJournalFolder(folders)) return refused;
   std::optional<Refusal> refused = CarryOut(entries, pump);
   for (int tried = 1; refused && tried < tries; ++tried) refused = CarryOut(entries, pump);
   if (!refused) refused = Sync(ChangedFolders(entries), true);
@@ -177,7 +184,9 @@ std::optional<Refusal> CarryOutStanding(const Folders& folders, const std::vecto
   const fs::path journal = JournalFile(folders);
   if (std::error_code error; !RemoveFile(journal, error))
     return Refusal{journal, ReasonText(error), Refusal::Deed::Remove, true};
-  return std::nullopt;
+  // A removal lost in a power cut would bring the journal back over the
+  // next step's staged files, which may be cut short.
+  return SyncJournalFolder(folders);
 }
 
 // Carries out the journal a step left standing, and removes it once all of
@@ -187,7 +196,9 @@ std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
   std::string journal;
   std::error_code error;
   const FileState state = ReadWholeFile(file, journal, error);
-  if (state == FileState::Missing) return std::nullopt;
+  // A run ended between a journal's removal and its sync leaves it to come
+  // back at a power cut: the removal is synced before anything is staged.
+  if (state == FileState::Missing) return SyncJournalFolder(folders);
   if (state == FileState::Unreadable) {
     // The game writes its journal as a small regular file, never anything else.
     const bool foreign =

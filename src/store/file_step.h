@@ -15,7 +15,9 @@
 // data synced before it stands), syncs the journal's folder, and carries
 // the changes out in the journal's order, each staged file renamed over its
 // target and each removal made; every folder it changed is synced before
-// the journal goes. A program ended before the journal stands leaves the
+// the journal goes, and the journal's folder once it has gone, so that no
+// power cut can bring a finished journal back over the next step's staged
+// files. A program ended before the journal stands leaves the
 // old files and some staged ones that nothing names; one ended after it, a
 // rename the disk refused, or a power cut, leaves a journal that
 // FinishSteps carries out in the same order. Either way the next reader
@@ -121,7 +123,9 @@ class FileStep {
 // Carries out the journal of a step that was ended, or refused, after its
 // journal stood, then removes every staged or temporary file the game left
 // in its folders. Run before the saved world is read: at start-up, "Load",
-// "New" and "Single Game". While the journal cannot be carried out whole it
+// "New" and "Single Game". With no journal there, the journal's folder is
+// synced all the same: a run ended just after removing one may have left
+// the removal unsynced. While the journal cannot be carried out whole it
 // stays, nothing is swept, and the (unfinished) refusal says why: the saved
 // world must not be read.
 [[nodiscard]] std::optional<Refusal> FinishSteps(const Folders& folders);

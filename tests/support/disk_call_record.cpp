@@ -1,6 +1,8 @@
 #include "disk_call_record.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -165,6 +167,12 @@ class Order {
           problems_.push_back("the mark of " + Name(calls_[i].path) + " went unsynced");
     }
     if (step.went == count()) return;
+    // Nothing is written before the journal's removal is synced.
+    long next = step.went + 1;
+    while (next < count() && !(calls_[next].name == "fopen" && calls_[next].mode.starts_with("w")))
+      ++next;
+    if (!SyncedBetween(step.went, next, [&](const DiskCall& c) { return SyncsNames(c, settings); }))
+      problems_.push_back("the journal's removal was not synced");
     std::set<fs::path> folders;
     for (long i : changes) folders.insert(Target(calls_[i]).parent_path());
     for (const fs::path& folder : folders)
@@ -178,12 +186,28 @@ class Order {
   std::vector<std::string> problems_;
 };
 
+// The bytes of `file`, read with the system's own calls: a read through
+// the C library would be recorded too.
+std::string BytesOf(const fs::path& file) {
+  std::string bytes;
+  const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return bytes;
+  // A write refused for want of space went to /dev/full, which never ends.
+  struct stat status {};
+  char buffer[4096];
+  if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+    for (ssize_t got; (got = read(descriptor, buffer, sizeof buffer)) > 0;)
+      bytes.append(buffer, got);
+  close(descriptor);
+  return bytes;
+}
+
 }  // namespace
 
 DiskCallRecord::DiskCallRecord()
     : hook_([this](const DiskCall& call) {
-        calls_.push_back(
-            {call.name, call.path.lexically_normal(), call.to.lexically_normal(), call.mode});
+        calls_.push_back({call.name, call.path.lexically_normal(), call.to.lexically_normal(),
+                          call.mode, call.name == "fclose" ? BytesOf(call.path) : ""});
         return 0;
       }) {}
 

@@ -6,8 +6,10 @@
 // (their data and their names) and its journal's data synced before the
 // journal stands, the journal's folder synced before the first change the
 // journal covers, every folder it changed synced before the journal goes,
-// and the mark of a removal removed only once the removal is synced. A sync
+// the mark of a removal removed only once the removal is synced, and the
+// journal's removal synced before anything else is written. A sync
 // of a whole file system (syncfs) counts for every file and folder on it.
+// A written file's bytes are kept with its fclose.
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "disk_calls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,13 +41,14 @@ int Pass(const DiskCall& call, Made made) {
   return made();
 }
 
-// A sync of the file or folder a descriptor is open on, named as the system
-// names it.
-int PassSync(const char* name, int (*real)(int), int descriptor) {
+// The file or folder a descriptor is open on, named as the system names it.
+std::filesystem::path PathOf(int descriptor) {
   std::error_code error;
-  const auto path =
-      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
-  return Pass({name, path, {}, {}}, [&] { return real(descriptor); });
+  return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+int PassSync(const char* name, int (*real)(int), int descriptor) {
+  return Pass({name, PathOf(descriptor), {}, {}, {}}, [&] { return real(descriptor); });
 }
 
 }  // namespace
@@ -62,26 +64,40 @@ DiskCallHook::~DiskCallHook() { std::erase(Hooks(), &hook_); }
 extern "C" std::FILE* fopen(const char* path, const char* mode) {
   using Open = std::FILE* (*)(const char*, const char*);
   static const auto real = test::Real<Open>("fopen");
-  const int error = test::Refusal({"fopen", path, {}, mode});
+  const int error = test::Refusal({"fopen", path, {}, mode, {}});
   if (error == 0) return real(path, mode);
   if (error == ENOSPC && mode[0] == 'w') return real("/dev/full", "wb");
   errno = error;
   return nullptr;
 }
 
+// Shown once the file is closed, so that a hook can read what it holds;
+// only a file that was written, and never refused.
+extern "C" int fclose(std::FILE* stream) {
+  static const auto real = test::Real<int (*)(std::FILE*)>("fclose");
+  if (test::Hooks().empty() || (fcntl(fileno(stream), F_GETFL) & O_ACCMODE) == O_RDONLY)
+    return real(stream);
+  const std::filesystem::path path = test::PathOf(fileno(stream));
+  const int closed = real(stream);
+  const int error = errno;
+  test::Refusal({"fclose", path, {}, {}, {}});
+  errno = error;
+  return closed;
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept {
   static const auto real = test::Real<int (*)(const char*, const char*)>("rename");
-  return test::Pass({"rename", from, to, {}}, [&] { return real(from, to); });
+  return test::Pass({"rename", from, to, {}, {}}, [&] { return real(from, to); });
 }
 
 extern "C" int remove(const char* path) noexcept {
   static const auto real = test::Real<int (*)(const char*)>("remove");
-  return test::Pass({"remove", path, {}, {}}, [&] { return real(path); });
+  return test::Pass({"remove", path, {}, {}, {}}, [&] { return real(path); });
 }
 
 extern "C" int unlink(const char* path) noexcept {
   static const auto real = test::Real<int (*)(const char*)>("unlink");
-  return test::Pass({"unlink", path, {}, {}}, [&] { return real(path); });
+  return test::Pass({"unlink", path, {}, {}, {}}, [&] { return real(path); });
 }
 
 extern "C" int fsync(int descriptor) {
