@@ -7,6 +7,7 @@
 #include "franchise/saved_files.h"
 #include "franchise/startup.h"
 #include "franchise/unusable_teams.h"
+#include "league/basic_text.h"
 #include "league/standings.h"
 #include "store/file_step.h"
 #include "store/settings_file.h"
@@ -78,7 +79,7 @@ void Startup::HighButton5_Click() {
   else
     franchise.Show();
   if (!restored.repaired.empty())
-    ui::Inform(host(), "The standings of " + Listed(restored.repaired) +
+    ui::Inform(host(), "The standings of " + league::Listed(restored.repaired) +
                            " were damaged and have been repaired: each team keeps its first "
                            "saved row, and a team without one starts at (0-0-0).");
   // Told at "Load" alone, in one box: a refused step going back to the

@@ -1,5 +1,6 @@
 #include "franchise/unusable_teams.h"
 
+#include "league/basic_text.h"
 #include "league/ranks.h"
 #include "store/team_league.h"
 
@@ -51,17 +52,10 @@ void Tell(std::string& told, const store::Folders& folders,
   for (const std::filesystem::path& file : files) names.push_back(store::ShownName(folders, file));
   if (!told.empty()) told += "\n\n";
   told += names.size() == 1 ? telling.one + names[0] + telling.oneEnd
-                            : telling.several + Listed(names) + telling.severalEnd;
+                            : telling.several + league::Listed(names) + telling.severalEnd;
 }
 
 }  // namespace
-
-std::string Listed(const std::vector<std::string>& names) {
-  std::string text;
-  for (size_t i = 0; i < names.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
-  return text;
-}
 
 std::string UnusableTeamsText(const store::Folders& folders,
                               const Franchise::UnusableTeams& teams) {

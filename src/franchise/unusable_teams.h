@@ -8,10 +8,6 @@
 
 namespace franchise {
 
-// Names in one sentence: "Rank F", "Rank F and Rank C", "Rank F, Rank E and
-// Rank C".
-std::string Listed(const std::vector<std::string>& names);
-
 // One box's text naming every team file "Load" cannot read whole, every one
 // that holds no player and every entry of a league folder that is no team
 // file; "" when there is none.

@@ -3,6 +3,7 @@
 // text and are read by their leading number; ratings round half to even.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace league {
 
@@ -29,5 +30,9 @@ inline bool IsControlByte(char c) {
 
 // First letter as given, the rest in lower case: "MCDONALD" gives "Mcdonald".
 std::string TitleCase(std::string_view word);
+
+// Names in one sentence: "Rank F", "Rank F and Rank C", "Rank F, Rank E and
+// Rank C".
+std::string Listed(const std::vector<std::string>& names);
 
 }  // namespace league

@@ -39,8 +39,8 @@ class QtHost : public ui::Host {
 
   void OpenAddress(const std::string& address) override;
   [[noreturn]] void EndProgram() override;
-  // Holds the Settings folder's lock for the rest of the run: the system lets
-  // it go as EndProgram ends the process.
+  // Holds the game's folders' locks for the rest of the run: the system lets
+  // them go as EndProgram ends the process.
   void HoldUntilEnd(FolderLock lock);
 
   // The form's window, or null before the form was first shown or placed.

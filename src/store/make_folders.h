@@ -3,8 +3,8 @@
 // the program (copied elsewhere, or a folder the player emptied) gets its
 // Settings and league folders at start-up.
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "store/folders.h"
 
@@ -16,12 +16,13 @@ struct FolderNotMade {
   std::string reason;
 };
 
-// Makes whichever of Settings, Teams and Teams/Rank A to F is missing;
-// gives the first that could not be made (something else at its name, a
-// program folder the player may not write).
-std::optional<FolderNotMade> MakeFolders(const Folders& folders);
+// Makes whichever of Settings, Teams and Teams/Rank A to F is missing, each
+// that can be: one in the way (something else at its name, a program folder
+// the player may not write) keeps none of the others from being made. Gives
+// those that could not be, in that order.
+std::vector<FolderNotMade> MakeFolders(const Folders& folders);
 
-// What the player is told of it.
-std::string Describe(const Folders& folders, const FolderNotMade& notMade);
+// What the player is told of them, all in one message.
+std::string Describe(const Folders& folders, const std::vector<FolderNotMade>& notMade);
 
 }  // namespace store

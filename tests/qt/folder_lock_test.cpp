@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
+#include <functional>
 
 #include "franchise/startup.h"
 #include "game/screens.h"
@@ -252,21 +254,49 @@ TEST(FolderLock, ASettingsFolderThatCannotBeOpenedHandsTheLockOn) {
 }
 
 // A Settings folder the player may write and pass through but not list
-// (his own, at mode 0300 or 0333) still keeps a second copy of his out.
+// (his own, at mode 0300 or 0333) still keeps a second copy out, whether the
+// copies are both his or one of them is root's, who may list it.
 TEST(FolderLock, ASettingsFolderThePlayerMayNotListKeepsOneCopy) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give the folders to nobody";
+  const QStringList root, player{"as-nobody"};
+  struct Copies {
+    const char* what;
+    QStringList first, second;
+  };
+  const Copies copiesOf[] = {{"the player's twice", player, player},
+                             {"root's, then the player's", root, player},
+                             {"the player's, then root's", player, root}};
   for (fs::perms mode : {fs::perms(0300), fs::perms(0333)}) {
-    SCOPED_TRACE(static_cast<int>(mode));
+    for (const Copies& copies : copiesOf) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(mode)) + ", " + copies.what);
+      test::GameFolder folder;
+      ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
+      for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
+        ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+      fs::permissions(folder.settings(), mode);
+      OtherCopy first(folder, copies.first);
+      ASSERT_TRUE(first.Holds());
+      OtherCopy second(folder, copies.second);
+      EXPECT_EQ(second.Told(), kAlreadyRunning);
+      EXPECT_TRUE(first.End());
+    }
+  }
+}
+
+// One of the game's folders a link to another, or to the program folder, is
+// the same folder met twice: the copy that locked it once is not kept out by
+// itself, and a second copy still is.
+TEST(FolderLock, AFolderMetTwiceIsLockedOnce) {
+  for (const char* linked : {"Settings", "Teams/Rank C"}) {
+    SCOPED_TRACE(linked);
     test::GameFolder folder;
-    ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
-    for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
-      ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
-    fs::permissions(folder.settings(), mode);
-    OtherCopy first(folder, {"as-nobody"});
-    ASSERT_TRUE(first.Holds());
-    OtherCopy second(folder, {"as-nobody"});
+    fs::remove_all(folder.path() / linked);
+    fs::create_directory_symlink(folder.path(), folder.path() / linked);
+    const Claim claim = ClaimFolder(folder.path());
+    EXPECT_TRUE(claim.held());
+    EXPECT_EQ(claim.boxes, kNoBoxes);
+    OtherCopy second(folder);
     EXPECT_EQ(second.Told(), kAlreadyRunning);
-    EXPECT_TRUE(first.End());
   }
 }
 
@@ -291,30 +321,78 @@ TEST(ProgramFolder, AFolderHoldingOnlyTheProgramGetsItsFoldersAndOneCopy) {
   game::Screens screens(host, store::Folders(folder.path()));
   screens.startup().HighButton4.setVisible(true);
   screens.startup().HighButton4.click();  // "New"
-  EXPECT_EQ(host.boxTexts(),
-            std::vector<std::string>{"Please wait as this may take some time..."});
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"Please wait as this may take some time..."});
   EXPECT_TRUE(screens.startup().Frame1.visible());
   EXPECT_EQ(ui::ListFiles(folder.league("Rank A")).size(), 6u);
 }
 
-// A folder that cannot be made is named, with the reason, in one box, and
-// the game still starts.
-TEST(ProgramFolder, AFolderThatCannotBeMadeIsNamed) {
-  for (const char* folderName : {"Settings", "Teams/Rank C"}) {
-    SCOPED_TRACE(folderName);
+// Something in the way of one folder keeps none of the others from being
+// made; every folder that cannot be made is named, with its reason, in one
+// box, and the game still starts.
+TEST(ProgramFolder, EveryFolderThatCanBeMadeIsMadeAndTheOthersNamed) {
+  using Plant = std::function<void(const fs::path& program)>;
+  const auto file = [](const char* name) -> Plant {
+    return [name](const fs::path& program) {
+      fs::create_directories((program / name).parent_path());
+      test::GameFolder::Write(program / name, "");
+    };
+  };
+  const auto deadLink = [](const char* name) -> Plant {
+    return [name](const fs::path& program) {
+      fs::create_directories((program / name).parent_path());
+      test::GameFolder::Plant(program / name, test::Unreadable::DanglingLink);
+    };
+  };
+  struct Case {
+    const char* what;
+    std::vector<Plant> inTheWay;
+    std::vector<std::string> notMade;
+    std::string told;  // after "beside the program, and "
+  };
+  const Case cases[] = {
+      {"a file at Settings",
+       {file("Settings")},
+       {"Settings"},
+       "Settings could not be made (file exists). Once it can be made, start the game again."},
+      {"a dead link at Rank C",
+       {deadLink("Teams/Rank C")},
+       {"Teams/Rank C"},
+       "Teams/Rank C could not be made (file exists). Once it can be made, start the game "
+       "again."},
+      {"a file at Settings and at Rank C",
+       {file("Settings"), file("Teams/Rank C")},
+       {"Settings", "Teams/Rank C"},
+       "Settings could not be made (file exists) and Teams/Rank C could not be made (file "
+       "exists). Once they can be made, start the game again."},
+      {"a file at Teams",
+       {file("Teams")},
+       {"Teams", "Teams/Rank A", "Teams/Rank B", "Teams/Rank C", "Teams/Rank D", "Teams/Rank E",
+        "Teams/Rank F"},
+       "Teams could not be made (file exists), Teams/Rank A could not be made (not a directory), "
+       "Teams/Rank B could not be made (not a directory), Teams/Rank C could not be made (not a "
+       "directory), Teams/Rank D could not be made (not a directory), Teams/Rank E could not be "
+       "made (not a directory) and Teams/Rank F could not be made (not a directory). Once they "
+       "can be made, start the game again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     test::GameFolder folder;
-    fs::remove_all(folder.path() / folderName);
-    test::GameFolder::Write(folder.path() / folderName, "");
+    fs::remove_all(folder.path() / "Teams");
+    fs::remove_all(folder.settings());
+    for (const Plant& plant : c.inTheWay) plant(folder.path());
     test::ScriptedHost host;
-    const std::optional<qtfront::FolderLock> lock =
-        qtfront::OpenProgramFolder(store::Folders(folder.path()), host);
+    const store::Folders folders(folder.path());
+    const std::optional<qtfront::FolderLock> lock = qtfront::OpenProgramFolder(folders, host);
     EXPECT_TRUE(lock && lock->held());
     EXPECT_EQ(host.boxTexts(),
               std::vector<std::string>{"Tarvolink keeps its teams and your franchise in folders "
                                        "beside the program, and " +
-                                       std::string(folderName) +
-                                       " could not be made (file exists). Once it can be made, "
-                                       "start the game again."});
+                                       c.told});
+    for (const fs::path& own : folders.own()) {
+      if (std::ranges::find(c.notMade, store::ShownName(folders, own)) == c.notMade.end()) {
+        EXPECT_TRUE(fs::is_directory(own)) << own;
+      }
+    }
   }
 }
 
