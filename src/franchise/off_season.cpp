@@ -6,8 +6,10 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
+#include "franchise/unusable_teams.h"
 #include "league/basic_text.h"
 #include "league/season_results.h"
+#include "league/standings.h"
 #include "store/team_move.h"
 
 namespace franchise {
@@ -20,10 +22,27 @@ std::string PlusOne(const std::string& caption) {
   return std::to_string(static_cast<int>(number) + 1);
 }
 
+// "F0 Team is in the standings of Rank E and Rank F, ...": where the player
+// finds the team, and the way on.
+std::string NamedTwiceText(const league::SeasonResults& results, const std::string& team) {
+  std::vector<std::string> leagues;
+  for (size_t fromTop = 0; fromTop < results.standings.size(); ++fromTop)
+    if (std::any_of(results.standings[fromTop].begin(), results.standings[fromTop].end(),
+                    [&team](const std::string& row) { return league::StandingsName(row) == team; }))
+      leagues.emplace_back(league::kRanksAToF[fromTop]);
+  return team + " is in the standings of " + Listed(leagues) +
+         ", and a team can move only once. Once its team file is in one league only, load the "
+         "franchise again";
+}
+
 }  // namespace
 
 void Franchise::theOffSeason() {
   const league::SeasonResults results = FinalResults();
+  // A team moves once at most: one named twice refuses the season's end
+  // before anything is staged, and the results never show it twice.
+  if (const std::string team = league::NamedTwice(results); !team.empty())
+    return step_.Refuse(NamedTwiceText(results, team));
   // From the bottom up: each league's winner changes places with the loser
   // of the league above. A move that cannot be made (a team that cannot be
   // read, a name something else holds) refuses the season's end as a whole:

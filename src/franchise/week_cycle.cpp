@@ -41,13 +41,12 @@ void Franchise::HighButton1_Click() {
   }
   ui::DisabledWhile busy = WeekJob();
   Timer1.setEnabled(true);
-  LooseOrWin.setCaption("");
-  Label19.setCaption("");
   const bool seasonEnds = NextWeek.caption() == "Off Season";
   const std::string step = seasonEnds ? "The season's end" : NextWeek.caption();
   // The season's end changes nothing here but these captions before it
-  // commits: a refused one puts them back and reads nothing again, so every
-  // team and row it found is there for the next "Begin".
+  // commits, the last week's results staying beside them: a refused one puts
+  // them back and reads nothing again, so every team and row it found is
+  // there for the next "Begin".
   const SavedPosition before = PositionShown(*this);
   if (auto week = WeekNumber(NextWeek.caption()))
     PlayWeek(*week);
@@ -78,6 +77,9 @@ void Franchise::HighButton1_Click() {
 }
 
 void Franchise::PlayWeek(int week) {
+  // This week's results take the place of the last week's.
+  LooseOrWin.setCaption("");
+  Label19.setCaption("");
   // Every roster the fixtures rewrite is staged: a program ended in the
   // midst of the week comes back to its start, nobody trained twice. Once
   // the disk has refused a file, the week cannot be kept: nothing more is

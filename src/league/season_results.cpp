@@ -1,5 +1,7 @@
 #include "league/season_results.h"
 
+#include <set>
+
 #include "league/standings.h"
 
 namespace league {
@@ -21,6 +23,14 @@ SeasonResults ResultsOf(std::array<std::vector<std::string>, 6> standings) {
   results.champion = results.winners[0];
   results.standings = std::move(standings);
   return results;
+}
+
+std::string NamedTwice(const SeasonResults& results) {
+  std::set<std::string> named;
+  for (const auto* teams : {&results.winners, &results.losers})
+    for (const std::string& team : *teams)
+      if (!team.empty() && !named.insert(team).second) return team;
+  return "";
 }
 
 }  // namespace league

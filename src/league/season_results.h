@@ -21,4 +21,9 @@ struct SeasonResults {
 // the season has just ended or a saved season's end is read back.
 SeasonResults ResultsOf(std::array<std::vector<std::string>, 6> standings);
 
+// A team the results name twice among the winners and losers, or "" when
+// each is named once: standing in two leagues' standings, it would move up
+// and straight back, or on through a second league.
+std::string NamedTwice(const SeasonResults& results);
+
 }  // namespace league

@@ -238,6 +238,7 @@ void RemoveLeftBehind(const Folders& folders) {
 }  // namespace
 
 std::string Describe(const Folders& folders, const Refusal& refusal) {
+  if (refusal.file.empty()) return refusal.reason;
   return ShownName(folders, refusal.file) + " could not be " + std::string(Done(refusal.deed)) +
          " (" + refusal.reason + ")";
 }

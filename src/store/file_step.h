@@ -36,7 +36,8 @@
 namespace store {
 
 // Why a step was refused: the file and the reason, as the system gives it
-// ("no space left on device") or as the game found it. Before the step's
+// ("no space left on device") or as the game found it; no file where the
+// reason is no one file's. Before the step's
 // journal stands, nothing changed; once it stands (`unfinished`), the step is
 // taken but not all in place, and nothing may read the saved world until the
 // journal is carried out.
@@ -52,7 +53,8 @@ struct Refusal {
   bool foreign = false;
 };
 
-// "Teams/Rank C/C2 Team could not be written (permission denied)".
+// "Teams/Rank C/C2 Team could not be written (permission denied)", or the
+// reason alone where it names no file.
 std::string Describe(const Folders& folders, const Refusal& refusal);
 // What could not be done to the file: "written", "removed" or "read".
 std::string_view Done(Refusal::Deed deed);
@@ -83,6 +85,8 @@ class FileStep {
   // Refuses the step for a reason the caller found: `target` cannot be
   // given a text the step may write (its other contents would be lost).
   void Refuse(const std::filesystem::path& target, std::string reason);
+  // Refuses the step for a reason that is no one file's: it tells it whole.
+  void Refuse(std::string reason) { Refuse({}, std::move(reason)); }
 
   // What `target` will hold once the step commits: the staged text, or the
   // file as it is now (Missing for a staged removal).

@@ -40,8 +40,40 @@ class OffSeasonTest : public FranchiseTest {
     WriteLeagues();
     screen.GenSchedule();
   }
+  // Every caption of the franchise screen, labels and buttons, in order.
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    for (const ui::Control* control : screen.controls())
+      if (const auto* label = dynamic_cast<const ui::Label*>(control))
+        captions.push_back(label->caption());
+      else if (const auto* button = dynamic_cast<const ui::Button*>(control))
+        captions.push_back(button->caption());
+    return captions;
+  }
+  // Teams that changed league, by the letter their names start with.
+  int Moved() {
+    int moved = 0;
+    for (std::string_view rank : league::kRanksFToA)
+      for (const std::string& team : Folder(std::string(rank)))
+        moved += team.front() != rank.back();
+    return moved;
+  }
   draft::FResults& results = screens.results();
 };
+
+// Puts `row` in the place of a league's standings row.
+void Rename(ui::ListBox& standings, size_t at, const std::string& row) {
+  std::vector<std::string> rows = standings.items();
+  rows.at(at) = row;
+  standings.setItems(rows);
+}
+
+// A team in two leagues' standings would move twice, or up and straight back.
+std::string NamedTwice(const std::string& team, const std::string& leagues) {
+  return team + " is in the standings of " + leagues +
+         ", and a team can move only once. Once its team file is in one league only, load the "
+         "franchise again";
+}
 
 TEST_F(OffSeasonTest, FirstsGoUpLastsGoDownAndTheResultsShowIt) {
   struct Case {
@@ -124,15 +156,19 @@ TEST_F(OffSeasonTest, AMoveThatCannotBeMadeRefusesTheWholeSeasonsEnd) {
   struct Case {
     const char* what;
     std::function<void()> plant;
-    const char* refused;
+    std::string refused;
   };
   const Case cases[] = {
       {"a row naming a path",
-       [&] { screen.StatRankE.setItems({"(9-0-0) ../../Settings/settings.tvl", "(8-1-0) E1 Team"}); },
+       [&] {
+         screen.StatRankE.setItems({"(9-0-0) ../../Settings/settings.tvl", "(8-1-0) E1 Team"});
+       },
        "Teams/Rank D/../../Settings/settings.tvl could not be written (a team name cannot "
        "contain / or \\)"},
       {"a row naming no team file",
-       [&] { screen.StatRankE.setItems({"(9-0-0) Ghost Town Phantoms", "(8-1-0) E1 Team"}); },
+       [&] {
+         screen.StatRankE.setItems({"(9-0-0) Ghost Town Phantoms", "(8-1-0) E1 Team"});
+       },
        "Teams/Rank E/Ghost Town Phantoms could not be read (it is missing)"},
       {"a namesake where the winner goes",
        [&] { GameFolder::Write(folder.league("Rank C") / "D0 Team", "namesake\r\n"); },
@@ -143,6 +179,12 @@ TEST_F(OffSeasonTest, AMoveThatCannotBeMadeRefusesTheWholeSeasonsEnd) {
       {"a folder where the loser goes",
        [&] { std::filesystem::create_directory(folder.league("Rank F") / "E5 Team"); },
        "Teams/Rank F/E5 Team could not be written (is a directory)"},
+      {"a winner first of the league above too: moved into it and out again",
+       [&] { Rename(screen.StatRankE, 0, "(9-0-0) F0 Team"); },
+       NamedTwice("F0 Team", "Rank E and Rank F")},
+      {"a loser first of the league below too: up and straight back",
+       [&] { Rename(screen.StatRankD, 5, "(0-9-0) E0 Team"); },
+       NamedTwice("E0 Team", "Rank D and Rank E")},
   };
   const store::Folders folders(folder.path());
   for (const Case& c : cases) {
@@ -259,6 +301,10 @@ TEST_F(OffSeasonTest, ARefusedSeasonsEndForgetsNothingAndEndsWhenTheFileIsPutRig
     c.plant(c.planted);
     const auto before = folder.Contents();
     host.boxes.clear();
+    // The last week's result, as week 10 left it beside "Results from this week:".
+    screen.LooseOrWin.setCaption("You won 3 - 1");
+    screen.Label19.setCaption("vs A1 Team");
+    const std::vector<std::string> captions = Captions();
 
     screen.HighButton1_Click();
     EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"The season's end was not carried out: " +
@@ -268,6 +314,7 @@ TEST_F(OffSeasonTest, ARefusedSeasonsEndForgetsNothingAndEndsWhenTheFileIsPutRig
     EXPECT_EQ(folder.Contents(), before) << c.what;
     EXPECT_FALSE(results.visible()) << c.what;
     EXPECT_TRUE(screen.visible()) << c.what;
+    EXPECT_EQ(Captions(), captions) << c.what;
     EXPECT_EQ(screen.NextWeek.caption(), "Off Season");
     EXPECT_EQ(screen.Season.caption(), "00");
     EXPECT_EQ(screen.Champion.caption(), "3");
@@ -277,22 +324,72 @@ TEST_F(OffSeasonTest, ARefusedSeasonsEndForgetsNothingAndEndsWhenTheFileIsPutRig
     host.boxes.clear();
     screen.HighButton1_Click();
     EXPECT_EQ(host.boxTexts(), std::vector<std::string>{cheer}) << c.what;
-    int moved = 0;
     for (std::string_view rank : league::kRanksFToA) {
-      const std::set<std::string> teams = Folder(std::string(rank));
-      EXPECT_EQ(teams.size(), 6u) << c.what << rank;
-      for (const std::string& team : teams) moved += team.front() != rank.back();
+      EXPECT_EQ(Folder(std::string(rank)).size(), 6u) << c.what << rank;
       EXPECT_EQ(GameFolder::Lines(folder.settings() / ("StatRank" + std::string(1, rank.back()) +
                                                        ".tvl"))
                     .size(),
                 6u)
           << c.what << rank;
     }
-    EXPECT_EQ(moved, 10) << c.what;
+    EXPECT_EQ(Moved(), 10) << c.what;
     EXPECT_TRUE(results.visible()) << c.what;
     EXPECT_EQ(screen.Champion.caption(), "4");
     screen.Champion.setCaption("3");
     screen.Season.setCaption("00");
+    results.Hide();
+    ResetLeagues();
+  }
+}
+
+// A team file copied into a second league gets a row there at "Load": with
+// the copy gone again, the team would move up and straight back. "Begin"
+// refuses the season's end, naming the team and the way on, and changes
+// nothing; once one league holds it, "Load" again and the season ends, each
+// team moving once.
+TEST_F(OffSeasonTest, ATeamInTwoLeaguesStandingsRefusesTheSeasonsEndUntilLoadedAgain) {
+  struct Case {
+    const char* what;
+    const char* userRank;  // the user's team is its first
+    const char* team;
+    const char* from;
+    const char* copyTo;
+    const char* leagues;
+  };
+  const Case cases[] = {
+      {"the user's winner of Rank F, copied into Rank E", "Rank F", "F0 Team", "Rank F", "Rank E",
+       "Rank E and Rank F"},
+      {"the winner of Rank E, copied into Rank D", "Rank A", "E0 Team", "Rank E", "Rank D",
+       "Rank D and Rank E"},
+  };
+  for (const Case& c : cases) {
+    UserAt(c.userRank, 0);
+    screen.FillRosters(Roster(screen.TeamName.caption(), 70));
+    screen.NextWeek.setCaption("Off Season");
+    ASSERT_TRUE(screen.SaveGame());
+    const std::filesystem::path copy = folder.league(c.copyTo) / c.team;
+    std::filesystem::copy_file(folder.league(c.from) / c.team, copy);
+    startup.HighButton5_Click();  // "Load": a (0-0-0) row for the copy, the last
+    ASSERT_EQ(league::StandingsName(screen.standings(c.copyTo).items().back()), c.team) << c.what;
+    std::filesystem::remove(copy);
+    const auto before = folder.Contents();
+    const std::vector<std::string> captions = Captions();
+    host.boxes.clear();
+
+    screen.HighButton1_Click();
+    EXPECT_EQ(host.boxTexts(),
+              std::vector<std::string>{"The season's end was not carried out: " +
+                                       NamedTwice(c.team, c.leagues) + ". Nothing has changed."})
+        << c.what;
+    EXPECT_EQ(folder.Contents(), before) << c.what;
+    EXPECT_FALSE(results.visible()) << c.what;
+    EXPECT_TRUE(screen.visible()) << c.what;
+    EXPECT_EQ(Captions(), captions) << c.what;
+
+    startup.HighButton5_Click();
+    screen.HighButton1_Click();
+    EXPECT_EQ(Moved(), 10) << c.what;
+    EXPECT_TRUE(results.visible()) << c.what;
     results.Hide();
     ResetLeagues();
   }
@@ -323,10 +420,7 @@ TEST_F(OffSeasonTest, ALeagueShortOfATeamStillPromotesAndRelegates) {
     startup.HighButton5_Click();  // "Load"
     ASSERT_EQ(screen.StatRankE.count(), 5) << c.what;
     screen.HighButton1_Click();
-    int moved = 0;
-    for (std::string_view rank : league::kRanksFToA)
-      for (const std::string& team : Folder(std::string(rank))) moved += team.front() != rank.back();
-    EXPECT_EQ(moved, 10) << c.what;
+    EXPECT_EQ(Moved(), 10) << c.what;
     EXPECT_EQ(screen.MyRank.caption(), c.newRank) << c.what;
     EXPECT_TRUE(Folder(c.newRank).contains(screen.TeamName.caption())) << c.what;
     const std::string lastOfE(league::StandingsName(screen.StatRankE.items().back()));
