@@ -10,7 +10,7 @@
 #include "franchise/startup.h"
 #include "game/screens.h"
 #include "game_folder.h"
-#include "holder/nobody.h"
+#include "nobody.h"
 #include "scripted_host.h"
 
 namespace {
@@ -155,14 +155,6 @@ TEST(FolderLock, ASecondCopyIsRefusedWhereNoFileCanBeWritten) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
-// Gives `folder` and everything in it to the user nobody.
-void GiveToNobody(const fs::path& folder) {
-  std::vector<fs::path> paths{folder};
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.push_back(entry.path());
-  for (const fs::path& path : paths)
-    ASSERT_EQ(chown(path.c_str(), test::kNobody, test::kNobody), 0) << path;
-}
-
 // A program folder the player may pass through but not list, holding his
 // own Teams and Settings, still keeps a second copy of his out.
 TEST(FolderLock, ASecondCopyIsRefusedWhereTheProgramFolderCannotBeListed) {
@@ -170,7 +162,7 @@ TEST(FolderLock, ASecondCopyIsRefusedWhereTheProgramFolderCannotBeListed) {
   test::GameFolder folder;
   ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
   for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
-    ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+    ASSERT_NO_FATAL_FAILURE(test::GiveToNobody(his));
   fs::permissions(folder.path(),
                   fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   OtherCopy first(folder, {"as-nobody"});
@@ -260,7 +252,7 @@ TEST(FolderLock, ASettingsFolderThePlayerMayNotListKeepsOneCopy) {
     test::GameFolder folder;
     ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
     for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
-      ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+      ASSERT_NO_FATAL_FAILURE(test::GiveToNobody(his));
     fs::permissions(folder.settings(), mode);
     OtherCopy first(folder, {"as-nobody"});
     ASSERT_TRUE(first.Holds());
@@ -291,8 +283,7 @@ TEST(ProgramFolder, AFolderHoldingOnlyTheProgramGetsItsFoldersAndOneCopy) {
   game::Screens screens(host, store::Folders(folder.path()));
   screens.startup().HighButton4.setVisible(true);
   screens.startup().HighButton4.click();  // "New"
-  EXPECT_EQ(host.boxTexts(),
-            std::vector<std::string>{"Please wait as this may take some time..."});
+  EXPECT_EQ(host.boxTexts(), std::vector<std::string>{"Please wait as this may take some time..."});
   EXPECT_TRUE(screens.startup().Frame1.visible());
   EXPECT_EQ(ui::ListFiles(folder.league("Rank A")).size(), 6u);
 }
