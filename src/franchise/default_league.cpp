@@ -142,9 +142,8 @@ bool Startup::BuildDefaultLeague() {
   if (const std::optional<store::Refusal> refused = build.Commit()) {
     if (!refused->unfinished) return fail(store::Describe(folders, *refused) + ".");
     ui::Refuse(host(), "The new league is kept, but could not be finished: " +
-                           store::Describe(folders, *refused) +
-                           ". Once that file can be " + std::string(store::Done(refused->deed)) +
-                           ", \"New\" finishes it.");
+                           store::Describe(folders, *refused) + ". Once " +
+                           store::CanBeDone(folders, *refused) + ", \"New\" finishes it.");
     return false;
   }
 

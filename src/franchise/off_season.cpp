@@ -6,7 +6,6 @@
 #include "franchise/franchise_links.h"
 #include "franchise/franchise_screen.h"
 #include "franchise/startup.h"
-#include "franchise/unusable_teams.h"
 #include "league/basic_text.h"
 #include "league/season_results.h"
 #include "league/standings.h"
@@ -30,7 +29,7 @@ std::string NamedTwiceText(const league::SeasonResults& results, const std::stri
     if (std::any_of(results.standings[fromTop].begin(), results.standings[fromTop].end(),
                     [&team](const std::string& row) { return league::StandingsName(row) == team; }))
       leagues.emplace_back(league::kRanksAToF[fromTop]);
-  return team + " is in the standings of " + Listed(leagues) +
+  return team + " is in the standings of " + league::Listed(leagues) +
          ", and a team can move only once. Once its team file is in one league only, load the "
          "franchise again";
 }

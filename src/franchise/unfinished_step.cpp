@@ -23,8 +23,8 @@ bool Startup::StepsFinished() {
                            "Settings folder, then try again.");
   else
     ui::Refuse(host(), unfinished + store::Describe(folders, *refused) +
-                           ". Nothing can be read until it is: once that file can be " +
-                           std::string(store::Done(refused->deed)) + ", try again.");
+                           ". Nothing can be read until it is: once " +
+                           store::CanBeDone(folders, *refused) + ", try again.");
   return false;
 }
 
@@ -33,8 +33,8 @@ void Startup::StepUnfinished(const std::string& step, const store::Refusal& refu
   Frame1.setVisible(false);
   Show();
   ui::Refuse(host(), step + " is kept, but could not be finished: " +
-                         store::Describe(links_.folders(), refusal) +
-                         ". Once that file can be " + std::string(store::Done(refusal.deed)) +
+                         store::Describe(links_.folders(), refusal) + ". Once " +
+                         store::CanBeDone(links_.folders(), refusal) +
                          ", \"Load\" finishes it and goes on from there.");
 }
 

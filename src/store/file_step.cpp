@@ -193,16 +193,20 @@ std::optional<Refusal> CarryOutStanding(const Folders& folders, const std::vecto
 // it is done.
 std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
   const fs::path file = JournalFile(folders);
-  std::string journal;
   std::error_code error;
+  const fs::file_type type = fs::symlink_status(file, error).type();
+  if (type == fs::file_type::not_found) return std::nullopt;
+  // A Settings folder that cannot be read or entered hides whether a journal
+  // stands at all: the folder is what stands in the way.
+  if (error) return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Read, true};
+  std::string journal;
   const FileState state = ReadWholeFile(file, journal, error);
   // A run ended between a journal's removal and its sync leaves it to come
   // back at a power cut: the removal is synced before anything is staged.
   if (state == FileState::Missing) return SyncJournalFolder(folders);
   if (state == FileState::Unreadable) {
     // The game writes its journal as a small regular file, never anything else.
-    const bool foreign =
-        TypeAt(file) != fs::file_type::regular || error == std::errc::file_too_large;
+    const bool foreign = type != fs::file_type::regular || error == std::errc::file_too_large;
     return Refusal{file, ReasonText(error), Refusal::Deed::Read, true, foreign};
   }
   std::vector<Entry> entries;
@@ -246,6 +250,13 @@ std::string Describe(const Folders& folders, const Refusal& refusal) {
 std::string_view Done(Refusal::Deed deed) {
   static constexpr std::string_view kDone[] = {"written", "removed", "read"};
   return kDone[static_cast<size_t>(deed)];
+}
+
+std::string CanBeDone(const Folders& folders, const Refusal& refusal) {
+  const std::vector<fs::path> kept = GameFolders(folders);
+  const bool folder = std::find(kept.begin(), kept.end(), refusal.file) != kept.end();
+  return std::string(folder ? "that folder" : "that file") + " can be " +
+         std::string(Done(refusal.deed));
 }
 
 bool FileStep::Stage(const fs::path& target, std::string_view text, bool removal) {

@@ -58,6 +58,9 @@ struct Refusal {
 std::string Describe(const Folders& folders, const Refusal& refusal);
 // What could not be done to the file: "written", "removed" or "read".
 std::string_view Done(Refusal::Deed deed);
+// What the player waits for before trying again: "that file can be
+// written", "that folder can be read" (a folder of the game's).
+std::string CanBeDone(const Folders& folders, const Refusal& refusal);
 
 class FileStep {
  public:

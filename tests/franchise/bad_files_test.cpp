@@ -1,7 +1,6 @@
 // Hand-damaged files met through the real flows, "Load" (then a week) and
 // "Single Game" (a whole match): each gets a clear message or a sensible
 // default, never a crash or a hang, and no other file changes.
-#include <unistd.h>
 
 #include <map>
 #include <regex>
@@ -10,6 +9,7 @@
 #include "league_checks.h"
 #include "match/game_screen.h"
 #include "match/start_game_screen.h"
+#include "nobody.h"
 #include "season_player.h"
 
 namespace test {
@@ -242,25 +242,26 @@ TEST_F(BadFilesTest, EveryTeamThatCannotBeUsedIsNamedInOneBox) {
   EXPECT_EQ(again.franchise().StatRankC.count(), 6);
 }
 
-// The folder's real mode, where the tests do not run as root; the refused
-// steps' tests show the same through a refusing C library for everyone.
+// The folder's real mode, as the player meets it; the refused steps' tests
+// show the same through a refusing C library.
 TEST_F(BadFilesTest, ALeagueFolderThatCannotBeWrittenKeepsItsTeamsAsTheyWere) {
-  if (geteuid() == 0) GTEST_SKIP() << "the folder's mode cannot stop root from writing";
-  const fs::path rankF = folder.league("Rank F");
-  const std::string team = GameFolder::Read(rankF / "F1 Team");
-  fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::remove);
-  ScriptedHost fresh;
-  game::Screens again(fresh, store::Folders(folder.path()));
-  again.startup().HighButton5_Click();
-  SeasonPlayer player(again, fresh);
-  EXPECT_FALSE(player.Step());
-  ASSERT_EQ(fresh.boxTexts().size(), 1u);
-  EXPECT_NE(fresh.boxTexts()[0].find("(permission denied). Nothing has changed."),
-            std::string::npos)
-      << fresh.boxTexts()[0];
-  fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::add);
-  EXPECT_EQ(GameFolder::Read(rankF / "F1 Team"), team);
-  EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
+  AsPlayer(folder.path(), [&] {
+    const fs::path rankF = folder.league("Rank F");
+    const std::string team = GameFolder::Read(rankF / "F1 Team");
+    fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::remove);
+    ScriptedHost fresh;
+    game::Screens again(fresh, store::Folders(folder.path()));
+    again.startup().HighButton5_Click();
+    SeasonPlayer player(again, fresh);
+    EXPECT_FALSE(player.Step());
+    ASSERT_EQ(fresh.boxTexts().size(), 1u);
+    EXPECT_NE(fresh.boxTexts()[0].find("(permission denied). Nothing has changed."),
+              std::string::npos)
+        << fresh.boxTexts()[0];
+    fs::permissions(rankF, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(GameFolder::Read(rankF / "F1 Team"), team);
+    EXPECT_EQ(LeagueProblems(folder.path()), std::vector<std::string>{});
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, BadFilesTest, testing::ValuesIn(kDamages),

@@ -1,9 +1,9 @@
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 
 #include "franchise_fixture.h"
+#include "nobody.h"
 #include "store/settings_file.h"
 #include "store/team_file.h"
 
@@ -333,15 +333,16 @@ TEST_F(SaveLoadTest, ATeamFileWithoutWholeRecordsLoadsNothing) {
 }
 
 TEST_F(SaveLoadTest, ATeamFileThePlayerMayNotReadLoadsNothing) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  screen.SaveGame();
-  ::chmod(teamFile.c_str(), 0);
-  host.boxes.clear();
-  CloseAndLoad();
-  ExpectRefused("Teams/Rank F/F3 Team");
-  screen.SaveGame();
-  ::chmod(teamFile.c_str(), 0600);
-  EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
+  AsPlayer(folder.path(), [&] {
+    screen.SaveGame();
+    ::chmod(teamFile.c_str(), 0);
+    host.boxes.clear();
+    CloseAndLoad();
+    ExpectRefused("Teams/Rank F/F3 Team");
+    screen.SaveGame();
+    ::chmod(teamFile.c_str(), 0600);
+    EXPECT_EQ(TeamFile("Rank F", "F3 Team").size(), 11u);
+  });
 }
 
 // A saved team name that is a path names no team of the player's, even where

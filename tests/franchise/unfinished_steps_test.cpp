@@ -10,13 +10,14 @@
 #include <optional>
 #include <ostream>
 
+#include "disk_calls.h"
 #include "draft/draft_screen.h"
 #include "draft/results_screen.h"
 #include "draft/select_draft_screen.h"
-#include "disk_calls.h"
 #include "franchise_fixture.h"
 #include "league_checks.h"
 #include "match/start_game_screen.h"
+#include "nobody.h"
 #include "refused_renames.h"
 #include "scripted_random.h"
 #include "season_player.h"
@@ -340,48 +341,66 @@ TEST_F(UnfinishedJournalTest, StartUpShowsTheStartScreenAndSaysSoOnce) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
-// What stands at the journal's name and is no journal the game wrote is
-// named as such, with what to do: until it is moved away nothing is read,
-// and then "Load" goes on from the last step.
-TEST_F(FranchiseTest, AJournalTheGameDidNotWriteIsNamedWithWhatToDo) {
+// What stands at the journal's name and is no journal the game wrote, or a
+// Settings folder that hides whether one stands, is named as such with what
+// to do: until it is mended nothing is read, and then "Load" goes on from
+// the last step. Run as the player, whom a folder's mode binds.
+TEST_F(FranchiseTest, WhatStandsInTheJournalsWayIsNamedWithWhatToDo) {
   struct Case {
-    Unreadable kind;
-    const char* reason;
+    std::string what;
+    std::function<void()> place;
+    std::function<void()> clear;
+    std::string told;
   };
-  const Case cases[] = {{Unreadable::Folder, "is a directory"},
-                        {Unreadable::Pipe, "it is no regular file"},
-                        {Unreadable::EndlessDevice, "it is no regular file"},
-                        {Unreadable::DanglingLink, "no such file or directory"},
-                        {Unreadable::Oversized, "file too large"}};
+  const fs::path journal = folder.settings() / ".journal";
+  auto foreign = [&](Unreadable kind, const std::string& reason) {
+    return Case{Describe(kind),
+                [&journal, kind] {
+                  GameFolder::Write(journal, "put Teams/Rank F/F0 Team\r\n");
+                  GameFolder::Plant(journal, kind);
+                },
+                [&journal] { fs::remove_all(journal); },
+                "Settings/.journal is not a journal the game wrote (" + reason +
+                    "). Nothing can be read while it is there: move it out of the Settings "
+                    "folder, then try again."};
+  };
+  const fs::perms settings = fs::status(folder.settings()).permissions();
+  const Case cases[] = {
+      foreign(Unreadable::Folder, "is a directory"),
+      foreign(Unreadable::Pipe, "it is no regular file"),
+      foreign(Unreadable::EndlessDevice, "it is no regular file"),
+      foreign(Unreadable::DanglingLink, "no such file or directory"),
+      foreign(Unreadable::Oversized, "file too large"),
+      {"a Settings folder that cannot be read",
+       [&] { fs::permissions(folder.settings(), fs::perms::none); },
+       [&] { fs::permissions(folder.settings(), settings); },
+       "Settings could not be read (permission denied). Nothing can be read until it is: once "
+       "that folder can be read, try again."},
+  };
   StartFranchise("F0 Team", 80);
   ASSERT_TRUE(screens.franchise().SaveGame());
-  const std::filesystem::path journal = folder.settings() / ".journal";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(Describe(c.kind));
-    GameFolder::Write(journal, "put Teams/Rank F/F0 Team\r\n");
-    GameFolder::Plant(journal, c.kind);
-    const auto before = folder.Contents();
-    ScriptedHost later;
-    game::Screens run(later, store::Folders(folder.path()));
-    run.startup().Open();
-    run.startup().HighButton2.click();  // "Franchise"
-    run.startup().HighButton5.click();  // "Load"
-    const std::string told =
-        "The last step of your franchise could not be finished: Settings/.journal is not a "
-        "journal the game wrote (" +
-        std::string(c.reason) +
-        "). Nothing can be read while it is there: move it out of the Settings folder, then try "
-        "again.";
-    EXPECT_EQ(later.boxTexts(), (std::vector<std::string>{told, told}));
-    EXPECT_EQ(folder.Contents(), before);
-    EXPECT_FALSE(run.franchise().visible());
+  AsPlayer(folder.path(), [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      c.place();
+      const auto before = folder.Contents();
+      ScriptedHost later;
+      game::Screens run(later, store::Folders(folder.path()));
+      run.startup().Open();
+      run.startup().HighButton2.click();  // "Franchise"
+      run.startup().HighButton5.click();  // "Load"
+      const std::string box = "The last step of your franchise could not be finished: " + c.told;
+      EXPECT_EQ(later.boxTexts(), (std::vector<std::string>{box, box}));
+      EXPECT_EQ(folder.Contents(), before);
+      EXPECT_FALSE(run.franchise().visible());
 
-    std::filesystem::remove_all(journal);
-    later.boxes.clear();
-    run.startup().HighButton5.click();
-    EXPECT_EQ(later.boxTexts(), std::vector<std::string>{});
-    EXPECT_TRUE(run.franchise().visible());
-  }
+      c.clear();
+      later.boxes.clear();
+      run.startup().HighButton5.click();
+      EXPECT_EQ(later.boxTexts(), std::vector<std::string>{});
+      EXPECT_TRUE(run.franchise().visible());
+    }
+  });
 }
 
 // A journal carried out whole that cannot be removed: the player is told

@@ -12,7 +12,7 @@
 #include "franchise/startup.h"
 #include "game/screens.h"
 #include "game_folder.h"
-#include "holder/nobody.h"
+#include "nobody.h"
 #include "scripted_host.h"
 
 namespace {
@@ -157,14 +157,6 @@ TEST(FolderLock, ASecondCopyIsRefusedWhereNoFileCanBeWritten) {
   EXPECT_EQ(folder.Contents(), before);
 }
 
-// Gives `folder` and everything in it to the user nobody.
-void GiveToNobody(const fs::path& folder) {
-  std::vector<fs::path> paths{folder};
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) paths.push_back(entry.path());
-  for (const fs::path& path : paths)
-    ASSERT_EQ(chown(path.c_str(), test::kNobody, test::kNobody), 0) << path;
-}
-
 // A program folder the player may pass through but not list, holding his
 // own Teams and Settings, still keeps a second copy of his out.
 TEST(FolderLock, ASecondCopyIsRefusedWhereTheProgramFolderCannotBeListed) {
@@ -172,7 +164,7 @@ TEST(FolderLock, ASecondCopyIsRefusedWhereTheProgramFolderCannotBeListed) {
   test::GameFolder folder;
   ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
   for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
-    ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+    ASSERT_NO_FATAL_FAILURE(test::GiveToNobody(his));
   fs::permissions(folder.path(),
                   fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
   OtherCopy first(folder, {"as-nobody"});
@@ -272,7 +264,7 @@ TEST(FolderLock, ASettingsFolderThePlayerMayNotListKeepsOneCopy) {
       test::GameFolder folder;
       ASSERT_TRUE(OthersMayReach(folder.path())) << "nobody cannot reach " << folder.path();
       for (const fs::path& his : {folder.path() / "Teams", folder.settings()})
-        ASSERT_NO_FATAL_FAILURE(GiveToNobody(his));
+        ASSERT_NO_FATAL_FAILURE(test::GiveToNobody(his));
       fs::permissions(folder.settings(), mode);
       OtherCopy first(folder, copies.first);
       ASSERT_TRUE(first.Holds());

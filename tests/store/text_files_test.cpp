@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <csignal>
 
 #include "game_folder.h"
+#include "nobody.h"
 #include "scripted_host.h"
 #include "store/folders.h"
 #include "store/settings_file.h"
@@ -235,24 +235,25 @@ TEST(Readers, RefuseWhatIsNotARegularFileWithinTheSizeLimit) {
 }
 
 TEST(Readers, RefuseAFileThePlayerMayNotRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   GameFolder folder;
-  test::ScriptedHost host;
-  store::Folders folders(folder.path());
-  const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
-  ASSERT_TRUE(store::SaveList(host, ElevenRecords(), team));
-  ASSERT_TRUE(store::WriteSetting(folders, "Team", "F3 Team"));
-  ::chmod(team.c_str(), 0);
-  ::chmod((folder.settings() / "settings.tvl").c_str(), 0);
+  test::AsPlayer(folder.path(), [&] {
+    test::ScriptedHost host;
+    store::Folders folders(folder.path());
+    const std::filesystem::path team = folder.league("Rank F") / "F3 Team";
+    ASSERT_TRUE(store::SaveList(host, ElevenRecords(), team));
+    ASSERT_TRUE(store::WriteSetting(folders, "Team", "F3 Team"));
+    ::chmod(team.c_str(), 0);
+    ::chmod((folder.settings() / "settings.tvl").c_str(), 0);
 
-  std::vector<std::string> list;
-  EXPECT_FALSE(store::LoadTeam(host, list, team));
-  EXPECT_TRUE(list.empty());
-  EXPECT_EQ(store::SettingsFileState(folders), store::FileState::Unreadable);
-  EXPECT_FALSE(store::WriteSetting(folders, "Week", "Week 2"));
-  ::chmod((folder.settings() / "settings.tvl").c_str(), 0600);
-  EXPECT_EQ(store::ReadSetting(folders, "Team"), "F3 Team");
-  EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
+    std::vector<std::string> list;
+    EXPECT_FALSE(store::LoadTeam(host, list, team));
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(store::SettingsFileState(folders), store::FileState::Unreadable);
+    EXPECT_FALSE(store::WriteSetting(folders, "Week", "Week 2"));
+    ::chmod((folder.settings() / "settings.tvl").c_str(), 0600);
+    EXPECT_EQ(store::ReadSetting(folders, "Team"), "F3 Team");
+    EXPECT_EQ(store::ReadSetting(folders, "Week"), "");
+  });
 }
 
 TEST(LoadSettingsList, EachFieldIsOneItem) {

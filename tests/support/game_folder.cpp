@@ -37,7 +37,9 @@ GameFolder::~GameFolder() {
 
 std::map<std::string, std::string> GameFolder::Contents() const {
   std::map<std::string, std::string> contents;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+  // A folder the test made unreadable shows as a folder, holding nothing.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(
+           path_, std::filesystem::directory_options::skip_permission_denied)) {
     const auto status = entry.symlink_status();
     contents[entry.path().lexically_relative(path_).generic_string()] =
         std::filesystem::is_regular_file(status)

@@ -36,7 +36,8 @@ class GameFolder {
   std::filesystem::path settings() const { return path_ / "Settings"; }
 
   // Everything below the program folder, by relative path: a regular file's
-  // bytes, or the kind of anything else (links are not followed).
+  // bytes, or the kind of anything else (links are not followed); nothing
+  // below a folder that cannot be read.
   std::map<std::string, std::string> Contents() const;
 
   // Whole-file helpers for checks and fixtures.

@@ -4,7 +4,6 @@
 // refused the lock writes out what its box would say, as no one is there to
 // close one, and ends. Given "as-nobody" and run as root, it first becomes
 // the user nobody, who may write nowhere a test has made read-only.
-#include <grp.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -15,11 +14,6 @@
 #include "qt/qt_host.h"
 
 namespace {
-
-bool BecomeNobody() {
-  if (geteuid() != 0) return true;
-  return setgroups(0, nullptr) == 0 && setgid(test::kNobody) == 0 && setuid(test::kNobody) == 0;
-}
 
 // Its boxes go to the test that reads its output.
 class HolderHost : public qtfront::QtHost {
@@ -35,9 +29,10 @@ class HolderHost : public qtfront::QtHost {
 int main(int argc, char** argv) {
   const bool asNobody = argc == 3 && std::string_view(argv[2]) == "as-nobody";
   if (argc != 2 && !asNobody) return 2;
-  if (asNobody && !BecomeNobody()) return 3;
+  if (asNobody && !test::BecomeNobody()) return 3;
   HolderHost host;
-  std::optional<qtfront::FolderLock> lock = qtfront::OpenProgramFolder(store::Folders(argv[1]), host);
+  std::optional<qtfront::FolderLock> lock =
+      qtfront::OpenProgramFolder(store::Folders(argv[1]), host);
   if (!lock || !lock->held()) return 1;
   host.HoldUntilEnd(std::move(*lock));
   if (write(STDOUT_FILENO, "L", 1) != 1) return 1;
