@@ -195,14 +195,14 @@ std::optional<Refusal> CarryOutJournal(const Folders& folders, ui::Pump* pump) {
   const fs::path file = JournalFile(folders);
   std::error_code error;
   const fs::file_type type = fs::symlink_status(file, error).type();
-  if (type == fs::file_type::not_found) return std::nullopt;
+  // A run ended between a journal's removal and its sync leaves it to come
+  // back at a power cut: the removal is synced before anything is staged.
+  if (type == fs::file_type::not_found) return SyncJournalFolder(folders);
   // A Settings folder that cannot be read or entered hides whether a journal
   // stands at all: the folder is what stands in the way.
   if (error) return Refusal{folders.settings(), ReasonText(error), Refusal::Deed::Read, true};
   std::string journal;
   const FileState state = ReadWholeFile(file, journal, error);
-  // A run ended between a journal's removal and its sync leaves it to come
-  // back at a power cut: the removal is synced before anything is staged.
   if (state == FileState::Missing) return SyncJournalFolder(folders);
   if (state == FileState::Unreadable) {
     // The game writes its journal as a small regular file, never anything else.

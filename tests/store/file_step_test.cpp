@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -169,8 +170,13 @@ TEST_F(FileStepTest, WithoutAJournalWhatAStepLeftIsSweptAndNothingElse) {
     contents.erase("Settings/.settings.tvl.1f2e.tmp");
     return contents;
   }();
+  DiskCallRecord record;
   EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(folder.Contents(), expected);
+  // A journal's removal that a run ended before syncing is synced all the same.
+  EXPECT_TRUE(std::any_of(record.calls().begin(), record.calls().end(), [&](const DiskCall& call) {
+    return call.name == "fsync" && call.path == folder.settings().lexically_normal();
+  }));
 }
 
 TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
@@ -185,9 +191,9 @@ TEST_F(FileStepTest, AnEditedJournalNeverReachesBeyondTheGamesFolders) {
       "remove /etc/hostname\r\nsomething else\r\nput Teams/Rank F/Old Team\r\n");
   // A folder that is gone holds nothing left to do, nor anything to sync.
   fs::remove_all(folder.league("Rank B"));
-  GameFolder::Write(folder.settings() / ".journal",
-                    GameFolder::Read(folder.settings() / ".journal") +
-                        "put Teams/Rank B/Gone Team\r\n");
+  GameFolder::Write(
+      folder.settings() / ".journal",
+      GameFolder::Read(folder.settings() / ".journal") + "put Teams/Rank B/Gone Team\r\n");
   EXPECT_FALSE(store::FinishSteps(folders));
   EXPECT_EQ(GameFolder::Read(victim), "keep\r\n");
   EXPECT_TRUE(fs::is_directory(rankF / "A Folder"));
@@ -439,6 +445,7 @@ TEST_F(FileStepTest, ARefusedSyncRefusesTheStepOrLeavesItsJournal) {
     int error;
     const char* told;  // nullptr: the step commits
     bool unfinished;
+    bool journalStays = true;
   };
   const Case cases[] = {
       {"the staged files'", "syncfs", 1, EIO,
@@ -450,6 +457,10 @@ TEST_F(FileStepTest, ARefusedSyncRefusesTheStepOrLeavesItsJournal) {
       {"the changed folders'", "syncfs", 2, EIO,
        "Teams/Rank E could not be written (input/output error)", true},
       {"a folder's, on a file system without", "fsync", 1, EINVAL, nullptr, false},
+      // Every change is made, but the journal's removal may yet come back:
+      // nothing is read until its folder is synced.
+      {"the journal's folder's once it went", "fsync", 2, EIO,
+       "Settings could not be written (input/output error)", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " sync refused");
@@ -478,7 +489,7 @@ TEST_F(FileStepTest, ARefusedSyncRefusesTheStepOrLeavesItsJournal) {
       continue;
     }
     if (c.unfinished) {
-      EXPECT_TRUE(fs::exists(folder.settings() / ".journal"));
+      EXPECT_EQ(fs::exists(folder.settings() / ".journal"), c.journalStays);
       EXPECT_FALSE(store::FinishSteps(folders));
     }
     EXPECT_EQ(GameFolder::Read(rankF / "Old Team"), "new\r\n");
