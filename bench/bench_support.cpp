@@ -44,6 +44,7 @@ void BareStep(const std::vector<std::pair<std::filesystem::path, std::string>>& 
     std::filesystem::rename(temp(writes[i].first), writes[i].first);
   for (const std::filesystem::path& file : removals) std::filesystem::remove(file);
   store::SyncFileSystems(folders, failed);
+  if (!writes.empty()) store::SyncFolder(writes[0].first.parent_path());
 }
 
 void ReadAndRewrite(const std::vector<std::filesystem::path>& files) {

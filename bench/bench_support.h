@@ -63,7 +63,8 @@ void ReportAgainstBareIO(benchmark::State& state, const std::string& job,
 // renamed over it, each of `removals` removed, with the syncs a step makes:
 // the file systems of the folders touched synced before the renames and
 // after them, and between, as a step's journal is, the first write made on
-// its own, its data synced before its rename and its folder after.
+// its own, its data synced before its rename and its folder after, and
+// that folder again at the end, as a step's journal's is once it has gone.
 void BareStep(const std::vector<std::pair<std::filesystem::path, std::string>>& writes,
               const std::vector<std::filesystem::path>& removals = {});
 
