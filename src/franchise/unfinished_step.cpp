@@ -16,7 +16,12 @@ bool Startup::StepsFinished() {
   if (!refused) return true;
   const store::Folders& folders = links_.folders();
   const std::string unfinished = "The last step of your franchise could not be finished: ";
-  if (refused->foreign)
+  // A Settings folder that cannot be looked into hides whether any step is
+  // unfinished at all.
+  if (refused->deed == store::Refusal::Deed::Read && refused->file == folders.settings())
+    ui::Refuse(host(), "Your franchise cannot be read: " + store::Describe(folders, *refused) +
+                           ". Once " + store::CanBeDone(folders, *refused) + ", try again.");
+  else if (refused->foreign)
     ui::Refuse(host(), unfinished + store::ShownName(folders, refused->file) +
                            " is not a journal the game wrote (" + refused->reason +
                            "). Nothing can be read while it is there: move it out of the " +

@@ -239,17 +239,18 @@ void RemoveLeftBehind(const Folders& folders) {
   }
 }
 
+// What could not be done to the file: "written", "removed" or "read".
+std::string_view Done(Refusal::Deed deed) {
+  static constexpr std::string_view kDone[] = {"written", "removed", "read"};
+  return kDone[static_cast<size_t>(deed)];
+}
+
 }  // namespace
 
 std::string Describe(const Folders& folders, const Refusal& refusal) {
   if (refusal.file.empty()) return refusal.reason;
   return ShownName(folders, refusal.file) + " could not be " + std::string(Done(refusal.deed)) +
          " (" + refusal.reason + ")";
-}
-
-std::string_view Done(Refusal::Deed deed) {
-  static constexpr std::string_view kDone[] = {"written", "removed", "read"};
-  return kDone[static_cast<size_t>(deed)];
 }
 
 std::string CanBeDone(const Folders& folders, const Refusal& refusal) {

@@ -56,8 +56,6 @@ struct Refusal {
 // "Teams/Rank C/C2 Team could not be written (permission denied)", or the
 // reason alone where it names no file.
 std::string Describe(const Folders& folders, const Refusal& refusal);
-// What could not be done to the file: "written", "removed" or "read".
-std::string_view Done(Refusal::Deed deed);
 // What the player waits for before trying again: "that file can be
 // written", "that folder can be read" (a folder of the game's).
 std::string CanBeDone(const Folders& folders, const Refusal& refusal);

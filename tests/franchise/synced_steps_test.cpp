@@ -6,6 +6,7 @@
 // step or after it (crash_states.h).
 #include <algorithm>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -114,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Deeds, SyncedStepTest, testing::ValuesIn(kCases),
 // anything of the first's journal.
 using Sequence = std::pair<Case, Case>;
 
+// A week then a save; the season's end then the draft's end.
 const Sequence kSequences[] = {{kCases[0], kCases[3]}, {kCases[1], kCases[2]}};
 
 // Makes `folder` hold `files`, its regular files `laid` now, changing what differs.
@@ -130,13 +132,13 @@ void Lay(const std::filesystem::path& folder, const Files& laid, const Files& fi
 std::string Differences(const Files& found, const Files& expected) {
   std::set<std::string> names;
   for (const Files* files : {&found, &expected})
-    for (const auto& [name, bytes] : *files) {
-      auto other = (files == &found ? expected : found).find(name);
-      if (other == (files == &found ? expected : found).end() || other->second != bytes)
-        names.insert(name);
-    }
+    for (const auto& [name, bytes] : *files) names.insert(name);
   std::string text;
-  for (const std::string& name : names) text += " " + name;
+  for (const std::string& name : names) {
+    auto one = found.find(name), other = expected.find(name);
+    if (one == found.end() || other == expected.end() || one->second != other->second)
+      text += " " + name;
+  }
   return text;
 }
 
@@ -187,6 +189,7 @@ TEST_P(CrashStateTest, APowerCutAnywhereLeavesThePositionBeforeAStepOrAfterIt) {
     }
   }
   EXPECT_EQ(wrong, 0) << "of " << checked << " crash states" << firstWrong.str();
+  RecordProperty("cuts", static_cast<int>(states.Cuts().size()));
   RecordProperty("crash_states", checked);
 }
 

@@ -360,7 +360,9 @@ TEST_F(FranchiseTest, WhatStandsInTheJournalsWayIsNamedWithWhatToDo) {
                   GameFolder::Plant(journal, kind);
                 },
                 [&journal] { fs::remove_all(journal); },
-                "Settings/.journal is not a journal the game wrote (" + reason +
+                "The last step of your franchise could not be finished: Settings/.journal is "
+                "not a journal the game wrote (" +
+                    reason +
                     "). Nothing can be read while it is there: move it out of the Settings "
                     "folder, then try again."};
   };
@@ -374,7 +376,7 @@ TEST_F(FranchiseTest, WhatStandsInTheJournalsWayIsNamedWithWhatToDo) {
       {"a Settings folder that cannot be read",
        [&] { fs::permissions(folder.settings(), fs::perms::none); },
        [&] { fs::permissions(folder.settings(), settings); },
-       "Settings could not be read (permission denied). Nothing can be read until it is: once "
+       "Your franchise cannot be read: Settings could not be read (permission denied). Once "
        "that folder can be read, try again."},
   };
   StartFranchise("F0 Team", 80);
@@ -389,8 +391,7 @@ TEST_F(FranchiseTest, WhatStandsInTheJournalsWayIsNamedWithWhatToDo) {
       run.startup().Open();
       run.startup().HighButton2.click();  // "Franchise"
       run.startup().HighButton5.click();  // "Load"
-      const std::string box = "The last step of your franchise could not be finished: " + c.told;
-      EXPECT_EQ(later.boxTexts(), (std::vector<std::string>{box, box}));
+      EXPECT_EQ(later.boxTexts(), (std::vector<std::string>{c.told, c.told}));
       EXPECT_EQ(folder.Contents(), before);
       EXPECT_FALSE(run.franchise().visible());
 
