@@ -37,10 +37,10 @@ namespace store {
 
 // Why a step was refused: the file and the reason, as the system gives it
 // ("no space left on device") or as the game found it; no file where the
-// reason is no one file's. Before the step's
-// journal stands, nothing changed; once it stands (`unfinished`), the step is
-// taken but not all in place, and nothing may read the saved world until the
-// journal is carried out.
+// reason is no one file's. Before the step's journal stands, nothing
+// changed; once it stands (`unfinished`), the step is taken but not all in
+// place, and nothing may read the saved world until the journal is carried
+// out.
 struct Refusal {
   enum class Deed { Write, Remove, Read };
   std::filesystem::path file;
